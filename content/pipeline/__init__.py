@@ -1,0 +1,1 @@
+"""What finds, keys and caches the jobs of the content build."""
