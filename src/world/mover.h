@@ -1,0 +1,31 @@
+#pragma once
+
+#include "world/geometry.h"
+
+// One frame's step of something that must not walk through things. Fill it, let it meet its obstacles, then take
+// `position` and `velocity` back. A stopped axis loses its velocity and ends flush with the obstacle.
+struct Mover {
+    struct Stopped {
+        bool x = false;
+        bool y = false;
+    };
+
+    engine::Vec2 position{};
+    engine::Vec2 velocity{};
+    // Stays as given while the position is corrected.
+    engine::Rect feet{};
+    // From the position down to the bottom of the feet.
+    float footOffset = 0;
+
+    // Stops at an obstacle that the last step entered. Feet that were inside it before are not pushed out.
+    Stopped stopAt(const engine::Rect& obstacle);
+    // `stopAt` for every wall that the feet meet.
+    void stopAtWalls();
+    // Stops at the border of an area that the step would leave.
+    Stopped keepInside(const engine::Rect& area);
+};
+
+// False outside a battle.
+bool touchesWall(const engine::Rect& area);
+// What a speed given in pixels a frame covers in `dt` seconds.
+float stepLength(float pixelsPerFrame, float dt);
