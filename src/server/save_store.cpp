@@ -1,0 +1,106 @@
+#include "server/save_store.h"
+
+#include <sqlite3.h>
+#include <sys/file.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int BUSY_TIMEOUT_MS = 2000;
+
+constexpr const char* SET_UP[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = FULL",
+    "BEGIN IMMEDIATE",
+    "CREATE TABLE IF NOT EXISTS saves (boss_id TEXT, game_id TEXT, account TEXT, type INTEGER, game_data TEXT,"
+    " PRIMARY KEY (boss_id, game_id, account, type))",
+    "CREATE TABLE IF NOT EXISTS consumptions (boss_id TEXT, game_id TEXT, account TEXT, prop_name TEXT)",
+    "CREATE TABLE IF NOT EXISTS operations (boss_id TEXT, game_id TEXT, account TEXT, type INTEGER, count INTEGER)",
+    // Written at every start, so that a full or read-only disk shows before anyone plays.
+    "PRAGMA user_version = 1",
+    "COMMIT",
+};
+
+}  // namespace
+
+SaveStore::SaveStore(std::filesystem::path file) : file(std::move(file)) {
+    lockFile();
+    openDatabase();
+    if (run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) fail("the file is damaged");
+    for (const char* statement : SET_UP) run(statement);
+}
+
+// Two games on one database would each overwrite the other's progress. The lock is on a file of its own because
+// closing a second descriptor of the database would drop SQLite's locks.
+void SaveStore::lockFile() {
+    lock = {std::fopen((file.string() + ".lock").c_str(), "ae"), std::fclose};
+    if (!lock) fail(std::string("cannot write to its folder: ") + std::strerror(errno));
+    if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
+        fail(errno == EWOULDBLOCK ? "it is in use by another running game or server" : std::strerror(errno));
+    }
+}
+
+void SaveStore::openDatabase() {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(std::filesystem::absolute(file).c_str(), &opened);
+    database = {opened, sqlite3_close};
+    if (result != SQLITE_OK) fail(sqlite3_errstr(result));
+    if (sqlite3_db_readonly(opened, "main") != 0) fail("the file is read-only");
+    sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+}
+
+void SaveStore::save(const PlayerKey& player, int type, std::string_view gameData) {
+    run("INSERT OR REPLACE INTO saves VALUES (?, ?, ?, ?, ?)",
+        {player.bossId, player.gameId, player.account, std::to_string(type), gameData});
+}
+
+std::string SaveStore::load(const PlayerKey& player, int type) {
+    const auto rows = run("SELECT game_data FROM saves WHERE boss_id = ? AND game_id = ? AND account = ? AND type = ?",
+                          {player.bossId, player.gameId, player.account, std::to_string(type)});
+    return rows.empty() ? "" : rows.front();
+}
+
+void SaveStore::addConsumption(const PlayerKey& player, std::string_view propName) {
+    run("INSERT INTO consumptions VALUES (?, ?, ?, ?)", {player.bossId, player.gameId, player.account, propName});
+}
+
+std::vector<std::string> SaveStore::consumptions(const PlayerKey& player) {
+    return run("SELECT prop_name FROM consumptions WHERE boss_id = ? AND game_id = ? AND account = ? ORDER BY rowid",
+               {player.bossId, player.gameId, player.account});
+}
+
+void SaveStore::addOperation(const PlayerKey& player, int type, int count) {
+    run("INSERT INTO operations VALUES (?, ?, ?, ?, ?)",
+        {player.bossId, player.gameId, player.account, std::to_string(type), std::to_string(count)});
+}
+
+std::vector<std::string> SaveStore::run(const char* sql, std::initializer_list<std::string_view> values) {
+    const std::scoped_lock guard(mutex);
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
+        fail(sqlite3_errmsg(database.get()));
+    }
+    const Handle<sqlite3_stmt> owner(statement, sqlite3_finalize);
+
+    int place = 0;
+    for (const std::string_view value : values) {
+        const char* text = value.empty() ? "" : value.data();
+        sqlite3_bind_text(statement, ++place, text, static_cast<int>(value.size()), SQLITE_STATIC);
+    }
+
+    std::vector<std::string> rows;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        rows.emplace_back(text ? text : "", sqlite3_column_bytes(statement, 0));
+    }
+    if (result != SQLITE_DONE) fail(sqlite3_errmsg(database.get()));
+    return rows;
+}
+
+void SaveStore::fail(const std::string& cause) const {
+    throw StorageError("cannot use the saved games in " + file.string() + ": " + cause);
+}
