@@ -4,6 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace {
 
 constexpr int IDS_PER_FAMILY = 10;
@@ -48,6 +50,7 @@ DataManager* DataManager::getInstance() {
 }
 
 void DataManager::init() {
+    engine::logVerbose("DataManager::init()");
     updateAllWeaponInfo();
     updateAllPartnerInfo();
     updatePlayerInfo();
@@ -123,6 +126,10 @@ void DataManager::updateCurPartnerInfo(PartnerId id) {
 
 void DataManager::updateAllPartnerInfo() {
     for (int index = 0; index < PARTNER_COUNT; ++index) updateCurPartnerInfo(partnerAt(index));
+}
+
+void DataManager::fillFirstWeaponSlot() {
+    if (weaponIdInGame[0] == WeaponId::None) std::swap(weaponIdInGame[0], weaponIdInGame[1]);
 }
 
 int DataManager::upgradeCost(int index, WeaponAttribute attribute) {

@@ -39,11 +39,11 @@ struct WeaponLevels {
     int sum() const { return power + bulletNum + addBulletSpeed; }
 };
 
-constexpr std::array UPGRADE_ATTRIBUTES = {WeaponAttribute::Power, WeaponAttribute::BulletNum,
-                                           WeaponAttribute::AddBulletSpeed};
-constexpr std::array WEAPON_ATTRIBUTES = {WeaponAttribute::ShootDis,       WeaponAttribute::ShootSpeed,
-                                          WeaponAttribute::Power,          WeaponAttribute::BulletNum,
-                                          WeaponAttribute::AddBulletSpeed, WeaponAttribute::Crit};
+inline constexpr std::array UPGRADE_ATTRIBUTES = {WeaponAttribute::Power, WeaponAttribute::BulletNum,
+                                                  WeaponAttribute::AddBulletSpeed};
+inline constexpr std::array WEAPON_ATTRIBUTES = {WeaponAttribute::ShootDis,       WeaponAttribute::ShootSpeed,
+                                                 WeaponAttribute::Power,          WeaponAttribute::BulletNum,
+                                                 WeaponAttribute::AddBulletSpeed, WeaponAttribute::Crit};
 
 // In each of the three kinds of level row, level 0 marks a row that its file does not give.
 struct WeaponLevelRow {
@@ -159,6 +159,9 @@ public:
     static void updateCurPartnerInfo(PartnerId id);
     static void updateAllPartnerInfo();
     static void updatePlayerInfo() {}
+
+    // Moves the second carried weapon up when the first slot is empty.
+    static void fillFirstWeaponSlot();
 
     static bool isWeaponMaxed(int index) { return weaponAttributeLv.at(index) == weaponAttributeMaxLv.at(index); }
     // Biscuits for the next level of one attribute; 0 at its maximum.

@@ -9,7 +9,7 @@ class FileManager {
 public:
     static FileManager* getInstance();
 
-    // Reads all eight files. Throws std::runtime_error, naming the file and what went wrong in it, when a level that
+    // Reads all eight files. Throws engine::AssetError, naming the file and what went wrong in it, when a level that
     // the game can reach is left without a row.
     static void init();
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "foundation/enum_util.h"
 
 // The tens digit is the family, and the last weapon of a family is its ACE.
@@ -61,6 +63,10 @@ enum class SaveType {
     Tutorial = 8,
     Hero = 9,
 };
+
+inline constexpr std::array SAVE_TYPES = {SaveType::Partners, SaveType::Achievements, SaveType::Weapons,
+                                          SaveType::Costumes, SaveType::Items,        SaveType::Chapter,
+                                          SaveType::Tutorial, SaveType::Hero};
 
 constexpr int WEAPON_COUNT = 15;
 constexpr int WEAPON_FAMILY_COUNT = 5;

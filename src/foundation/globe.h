@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/geometry.h"
 #include "foundation/sound.h"
 
 namespace engine {
@@ -42,9 +42,9 @@ public:
     static int getRandom(int n);
 
     // The direction from b to a in degrees, between -90 and 270.
-    static float getAngle(glm::vec2 a, glm::vec2 b);
-    static float getDistance(glm::vec2 a, glm::vec2 b);
+    static float getAngle(engine::Vec2 a, engine::Vec2 b);
+    static float getDistance(engine::Vec2 a, engine::Vec2 b);
     // True when the turn from a to b about the centre is clockwise.
-    static bool pointCmp(glm::vec2 a, glm::vec2 b, glm::vec2 centre);
-    static std::vector<glm::vec2> clockwiseSortPoints(std::vector<glm::vec2> points);
+    static bool pointCmp(engine::Vec2 a, engine::Vec2 b, engine::Vec2 centre);
+    static std::vector<engine::Vec2> clockwiseSortPoints(std::vector<engine::Vec2> points);
 };

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/ids.h"
+
+namespace engine::http {
+struct Response;
+}
+
+namespace RequestTag {
+constexpr const char* SAVE = "saveGameData";
+constexpr const char* LOAD = "getGameData";
+constexpr const char* REPORT = "saveOperation";
+}  // namespace RequestTag
+
+// The client of the game server, which holds all of a player's progress. Requests return at once and complete on the
+// main thread, in order; screens stand still until isFinished. A request that fails shows the network-error pop-up,
+// after which nothing more is saved.
+class HttpUtils {
+public:
+    static constexpr int TUTORIAL_DONE = 6;
+
+    static inline std::string loginUrl;  // ends in "Zulbrax/"
+    static inline std::string gameKey;   // signs the requests and is never sent
+    static inline std::string account = "gm418607";
+    static inline std::string gameId = "tvg735081";
+    static inline std::string bossId = "300";
+    static inline std::string nickName;
+    static inline std::chrono::milliseconds timeout = std::chrono::seconds(10);  // to connect, and to be answered
+
+    static inline int sendNum = 0;     // requests in flight
+    static inline int introStage = 0;  // the tutorial's progress, up to TUTORIAL_DONE
+
+    static HttpUtils* getInstance();
+
+    // Saving partners, weapons or costumes also reports to the achievements, and saves those first.
+    void saveGameData(SaveType type);
+    void getGameData(SaveType type);
+    // Asks for each kind of progress that has not been asked for in this run.
+    void getMissingGameData();
+    void savePropConsume(const std::string& propName);
+    void saveOperation(int type, int count);
+
+    // The MD5 of the values, in the order of their keys, and the game key.
+    static std::string getSign(const std::map<std::string, std::string>& values);
+    void sendData(const std::string& url, const std::string& body, const std::string& tag);
+    // Writes a load's reply into the data model. False when the reply shows that its request has failed.
+    static bool handleData(const std::string& tag, const std::string& body);
+    // Counts one request as answered by this reply, whether the client or the host has received it.
+    void complete(const std::string& tag, const std::string& body);
+
+    bool isFinished = true;  // no request is in flight
+    int relayResult = -1;    // what the host said about the last load that it relayed
+    int relayCount = 0;
+
+private:
+    using Form = std::vector<std::pair<std::string, std::string>>;
+
+    void post(const std::string& endpoint, const std::string& tag, const Form& ownFields);
+    void postSave(SaveType type);
+    void onHttpRequestCompleted(const engine::http::Response& response);
+    void fail(const std::string& tag, const std::string& cause);
+
+    std::set<SaveType> requestedTypes;
+    bool hasFailed = false;
+};
