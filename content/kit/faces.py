@@ -40,12 +40,12 @@ def eye(picture, x, y, radius, mood="open", iris=None, look=(0.2, 0), side=1, na
         if mood == "dizzy":
             turns = [arc(x, y, (rx * step / 44, radius * step / 44), step * 22, step * 22 + 1)[0] for step in range(3, 38)]
             return picture.line(turns, width=pen * 0.55)
-        size = 0.36 if mood == "wide" else 0.76 if iris else 0.6
+        size = 0.36 if mood == "wide" else 0.86 if iris else 0.6
         cx, cy = x + look[0] * rx, y + look[1] * radius
         if iris:
             disc = ellipse(cx, cy, rx * size, radius * size)
             picture.fill(disc, iris).fill(disc - disc.moved(0, radius * size * 0.5), light(iris))
-        pupil = size * 0.68 if iris else size
+        pupil = size * 0.7 if iris else size
         picture.fill(ellipse(cx, cy + radius * 0.03, rx * pupil, radius * pupil * 1.08), INK)
         picture.fill(circle(cx - rx * size * 0.35, cy + radius * size * 0.42, rx * size * 0.36), WHITE)
     return picture

@@ -175,12 +175,12 @@ class Rig:
         return result
 
     def pose(self, animation=None, time=0, skins=(), show=None, boxes=False):
-        """The rig at a moment as a picture. Later skins win; `show` maps slots to attachment names or None."""
+        """The rig at a moment as a picture. Later skins win where they differ from the default; `show` maps slots to attachment names or None."""
         playing = self.animations[animation] if animation else Animation(self, 0)
         matrices = self.matrices(animation, time)
-        attachments = {}
-        for skin in (DEFAULT_SKIN, *([skins] if isinstance(skins, str) else skins)):
-            attachments.update(self.skins[skin])
+        attachments = dict(self.skins[DEFAULT_SKIN])
+        for skin in [skins] if isinstance(skins, str) else skins:
+            attachments |= {place: item for place, item in self.skins[skin].items() if item != self.skins[DEFAULT_SKIN].get(place)}
         reordered = [at for at in playing.orders if at <= time]
         picture = Picture()
         for name in playing.orders[max(reordered)] if reordered else self.slots:
