@@ -22,6 +22,11 @@ constexpr Color operator*(Color first, Color second) {
     return {scaled(first.r, second.r), scaled(first.g, second.g), scaled(first.b, second.b), scaled(first.a, second.a)};
 }
 
+constexpr Color mix(Color from, Color to, float share) {
+    const auto between = [share](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f); };
+    return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
+}
+
 constexpr Color premultiplied(Color color) {
     return color * Color{color.a, color.a, color.a, Opaque};
 }

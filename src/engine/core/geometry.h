@@ -24,7 +24,7 @@ struct Vec2 {
     constexpr Vec2() = default;
     // Takes any numbers, so that layout code can write `{20 + 150 * i, 70}`.
     template <typename X, typename Y>
-        requires std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>
+    requires std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>
     constexpr Vec2(X x, Y y) : x(static_cast<float>(x)), y(static_cast<float>(y)) {}
 
     // The unit vector at an angle counted anticlockwise from the x axis.

@@ -30,6 +30,7 @@ public:
 
 private:
     unsigned program_ = 0;
+    int context_ = 0;
     int projectionUniform_ = -1;
 };
 

@@ -39,6 +39,7 @@ private:
     int width_;
     int height_;
     unsigned glName_ = 0;
+    int context_ = 0;
     bool opaque_ = false;
 };
 

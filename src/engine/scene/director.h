@@ -89,7 +89,7 @@ private:
     void pollDisplay();
     void runPostedTasks();
     void changeScenes();
-    void releaseKept();
+    void runScene();
     void renderScenes();
 
     std::unique_ptr<Display> display_;

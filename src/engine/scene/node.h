@@ -23,7 +23,7 @@ class Shader;
 struct OptionalPoint : std::optional<Vec2> {
     using optional::optional;
     template <typename X, typename Y>
-        requires std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>
+    requires std::is_arithmetic_v<X> && std::is_arithmetic_v<Y>
     constexpr OptionalPoint(X x, Y y) : optional(Vec2{x, y}) {}
 };
 

@@ -34,6 +34,7 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+    void drawLeftPart(Renderer& renderer, const DrawState& state, float share) const;
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -18,7 +18,6 @@ public:
     static std::shared_ptr<Skeleton> create(const std::string& jsonFile, const std::string& atlasFile, float scale = 1);
 
     explicit Skeleton(std::shared_ptr<const SkeletonData> data);
-    ~Skeleton() override;
 
     const std::shared_ptr<const SkeletonData>& data() const { return data_; }
 
@@ -72,6 +71,7 @@ public:
     std::optional<Vec2> bonePosition(std::string_view bone);
     // Of the slot's bone.
     std::optional<Vec2> slotPosition(std::string_view slot);
+    std::optional<Transform> slotTransform(std::string_view slot);
     // Empty unless the slot holds a bounding box.
     std::vector<Vec2> boundingBox(std::string_view slot);
     // Around every picture that is shown.
@@ -82,19 +82,37 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
-    struct Track;
-    struct SlotPose;
+    struct Cue {
+        const Animation* animation = nullptr;
+        bool loop = false;
+    };
+    struct Track {
+        enum class State { Playing, Ended, Cleared };
+
+        Cue cue;
+        State state = State::Cleared;
+        bool posing = false;
+        float time = 0;
+        std::size_t nextEvent = 0;
+        unsigned changes = 0;  // tells whether a listener has put something else on the track
+        std::vector<Cue> waiting;
+    };
+    struct SlotPose {
+        const Attachment* attachment = nullptr;
+        Color color;
+    };
 
     const Animation* requireAnimation(std::string_view name) const;
     void reportMissing(std::string_view kind, std::string_view name) const;
     Track& trackAt(int track);
     const Track* findTrack(int track) const;
-    void begin(int track, const Animation& animation, bool loop);
+    void begin(int track, Cue cue);
     void advanceTrack(int track, float dt);
     bool fireEvents(int track, float until);
     const Attachment* lookUp(int slot, std::string_view name) const;
     void resetAttachments();
     void pose();
+    void applyToBones(const Animation& animation, float time);
     void applyToSlots(const Animation& animation, float time);
 
     std::shared_ptr<const SkeletonData> data_;
