@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_float4x4.hpp>
 
 #include "engine/graphics/shader.h"
 #include "engine/graphics/texture.h"
