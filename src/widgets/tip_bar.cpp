@@ -1,0 +1,25 @@
+#include "widgets/tip_bar.h"
+
+#include "widgets/motions.h"
+
+using namespace engine;
+
+namespace {
+constexpr float TEXT_ROOM = 722;
+}
+
+TipBar::TipBar() {
+    setCascadeOpacity(true);
+    setPosition({540, 220});
+    add(picture("mainScene/000_pic_xb_tishi.png"), AT_CORNER);
+    line = add(label(), {.anchor = CenterLeft, .at = {10, 18}});
+}
+
+void TipBar::setText(std::string text) {
+    line->setText(std::move(text));
+    shrinkToFit(*line, TEXT_ROOM);
+}
+
+void TipBar::swapText(std::string text) {
+    swapUnseen(*line, TEXT_SWAP_TIME, [this, text = std::move(text)] { setText(text); });
+}

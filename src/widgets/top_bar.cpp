@@ -1,0 +1,44 @@
+#include "widgets/top_bar.h"
+
+#include "data/data_manager.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* DROP_IN = "000_ani_zs_1xialuo";
+constexpr const char* HANG = "000_ani_zs_2jingzhi";
+constexpr const char* RISE_OUT = "000_ani_zs_3shangsheng";
+}  // namespace
+
+TopBar::TopBar() {
+    sign = add(skeleton(art::TOP_BAR), {.at = PLACE});
+    sign->setVisible(false);
+    topInfoLabelVector = {add(label(), {.anchor = Center, .at = {210, 635}, .opacity = 0}),
+                          add(label(), {.anchor = Center, .at = {430, 635}, .opacity = 0})};
+    refresh();
+}
+
+void TopBar::dropIn(float countFadeTime) {
+    playThenLoop(*sign, DROP_IN, HANG);
+    sign->onComplete([this, countFadeTime](int, const std::string& animation) {
+        if (animation != DROP_IN) return;
+        for (const auto& count : topInfoLabelVector) count->run(fadeIn(countFadeTime));
+    });
+}
+
+void TopBar::riseOut() {
+    sign->play(RISE_OUT, false);
+    for (const auto& count : topInfoLabelVector) count->setVisible(false);
+}
+
+void TopBar::refresh() {
+    topInfoLabelVector[0]->setText(std::to_string(DataManager::itemCount(ItemId::Biscuits)));
+    topInfoLabelVector[1]->setText(std::to_string(DataManager::itemCount(ItemId::Cheese)));
+}
+
+NodePtr keyHints() {
+    auto hints = group();
+    hints->add(picture("mainScene/000_icon_queren.png"), {.anchor = BottomLeft, .at = {1015, 630}});
+    hints->add(picture("mainScene/000_icon_caidan.png"), {.anchor = BottomLeft, .at = {1130, 630}});
+    return hints;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+
+#include "widgets/motions.h"
+
+// The sign that drops in at the top left of a screen and shows the player's biscuits and cheese.
+class TopBar : public engine::Node {
+public:
+    static constexpr engine::Vec2 PLACE{295, 590};
+
+    TopBar();
+
+    // The counts fade in when the sign has landed.
+    void dropIn(float countFadeTime);
+    void riseOut();
+    Condition risen() const { return animationEnd(*sign); }
+    void refresh();
+
+    std::array<LabelPtr, 2> topInfoLabelVector;  // biscuits, cheese
+
+private:
+    SkeletonPtr sign;
+};
+
+// The pictures of the two keys at the top right.
+NodePtr keyHints();
