@@ -7,7 +7,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* FONT = "fonts/000_wenzi_26.fnt";
 constexpr float KERNING = 2;
 
 template <typename T>
@@ -33,13 +32,13 @@ SpritePtr framed(const std::string& frameFile, const std::string& pictureFile) {
 }
 
 LabelPtr label(std::string text) {
-    auto node = cascading(Label::create(FONT, std::move(text)));
+    auto node = cascading(Label::create(TEXT_FONT, std::move(text)));
     node->setKerning(KERNING);
     return node;
 }
 
 SkeletonPtr skeleton(const std::string& stem, float scale) {
-    return cascading(SpineUtils::create(stem, stem + ".json", stem + ".atlas", scale));
+    return cascading(SpineUtils::create(stem, scale));
 }
 
 SkeletonPtr loopingSkeleton(const std::string& stem, const std::string& animation, float scale) {
@@ -49,7 +48,7 @@ SkeletonPtr loopingSkeleton(const std::string& stem, const std::string& animatio
 }
 
 NodePtr shade() {
-    return ColorLayer::create(colors::Clear, {2 * SCREEN_CENTER.x, 2 * SCREEN_CENTER.y});
+    return ColorLayer::create(colors::Clear, DESIGN_SIZE);
 }
 
 SkeletonPtr focusArrows() {

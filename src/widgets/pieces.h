@@ -6,6 +6,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/text/label.h"
+#include "foundation/layout.h"
 
 // The nodes that screens are put together from. Each passes its opacity on to its children, so that whatever is built
 // of them fades as one.
@@ -15,7 +16,6 @@ using SpritePtr = std::shared_ptr<engine::Sprite>;
 using LabelPtr = std::shared_ptr<engine::Label>;
 using SkeletonPtr = std::shared_ptr<engine::Skeleton>;
 
-constexpr engine::Vec2 SCREEN_CENTER{640, 360};
 // Lays a picture over its parent, corner on corner.
 inline const engine::Placement AT_CORNER{.anchor = engine::BottomLeft, .at = {0, 0}};
 

@@ -1,0 +1,71 @@
+#include "frontend/index_scene.h"
+
+#include "data/stage_table.h"
+#include "foundation/globe.h"
+#include "foundation/spine_utils.h"
+#include "frontend/title_chase.h"
+#include "services/http_utils.h"
+#include "widgets/motions.h"
+
+using namespace engine;
+
+IndexScene::~IndexScene() {
+    IndexScene::clear();
+}
+
+void IndexScene::clear() {
+    SpineUtils::clear();
+}
+
+bool IndexScene::init() {
+    HttpUtils::getInstance()->getGameData(SaveType::Tutorial);
+
+    titleSkeleton = add(skeleton("indexScene/000_ani_shouyedonghua"), {.at = DESIGN_CENTER});
+    const auto logoSkeleton = add(skeleton("indexScene/000_ani_logo"), {.z = 1, .at = DESIGN_CENTER});
+    playThenLoop(*logoSkeleton, "1_kaishi", "2_chixu");
+    startSkeleton = add(skeleton("indexScene/000_ani_kaishi"), {.z = 1, .at = DESIGN_CENTER});
+    startSkeleton->setVisible(false);
+    add(std::make_shared<TitleChase>(), {.z = 1});
+
+    SceneUtils::init();
+    startScene(false);
+    Globe::playBgSound(Sound::MenuMusic);
+    course = offerStart();
+    course.advance();
+    return true;
+}
+
+Routine IndexScene::offerStart() {
+    playThenLoop(*titleSkeleton, "1_ruchang", "2_chixu");
+    co_await animationEnd(*titleSkeleton);
+
+    playThenLoop(*startSkeleton, "1_kaishi", "2_chixu");
+    awaitsOk = true;
+    while (!isKeyPressed(KEYBIT_OK)) co_await nextFrame();
+    awaitsOk = false;
+
+    startSkeleton->play("3_anxia", false);
+    co_await animationEnd(*startSkeleton);
+    HttpUtils::introStage = std::max(HttpUtils::introStage, HttpUtils::TUTORIAL_DONE);
+    endAndSwitchScene(SceneId::Hub, true);
+}
+
+void IndexScene::update(float /*dt*/) {
+    if (!HttpUtils::getInstance()->isFinished) return;
+    if (stage == TitleStage::IntroEnded) {
+        startTutorial();
+        return;
+    }
+    course.advance();
+    keyReset();
+}
+
+void IndexScene::startTutorial() {
+    StageSelection::typeIndex = StageRow::Story;
+    StageSelection::index = 0;
+    switchTo(SceneId::Battle);
+}
+
+bool IndexScene::takesKeys() const {
+    return awaitsOk && isUpdating() && HttpUtils::getInstance()->isFinished;
+}

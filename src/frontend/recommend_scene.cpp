@@ -1,0 +1,166 @@
+#include "frontend/recommend_scene.h"
+
+#include "data/data_manager.h"
+#include "data/ownership.h"
+#include "equipment/pictures.h"
+#include "equipment/purchases.h"
+#include "foundation/globe.h"
+#include "foundation/my_time.h"
+#include "services/http_utils.h"
+#include "services/my_vedio_ads.h"
+#include "widgets/card_row.h"
+#include "widgets/price_tag.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr PanelLook PARTNER_LOOK{"34_096zhanqianhuoban_luoxia", "35_096zhanqianhuoban_chixu",
+                                 "36_096zhanqianhuoban_shangsheng"};
+constexpr PanelLook WEAPON_LOOK{"37_097zhanqianwuqi_luoxia", "38_097zhanqianwuqi_chixu",
+                                "39_097zhanqianwuqi_shangsheng"};
+constexpr float DARKENING_TIME = 0.2f;
+
+void grantWeapon(const Recommendation& offer) {
+    const int index = DataManager::getWeaponIndex(offer.weapon());
+    if (offer.recommendType == RecommendType::WeaponToMax) {
+        raiseWeaponToMax(index);
+        return;
+    }
+    if (!std::exchange(WeaponOwnership::isBought[index], true)) Globe::playEffect(Sound::Friends);
+    DataManager::weaponIdInGame[offer.slot()] = offer.weapon();
+}
+
+void grantPartner(const Recommendation& offer) {
+    const int index = partnerIndex(offer.partner());
+    if (offer.recommendType == RecommendType::PartnerToMax) {
+        DataManager::partnerLv[index] = MAX_PARTNER_LEVEL;
+        DataManager::updateCurPartnerInfo(offer.partner());
+        return;
+    }
+    if (!std::exchange(PartnerOwnership::isBought[index], true)) Globe::playEffect(Sound::Friends);
+    DataManager::partnerIdInGame[offer.slot()] = offer.partner();
+}
+
+}  // namespace
+
+bool RecommendOverlay::init() {
+    isOverlay = true;
+    tempo.entering = MyTime::getInstance()->recommendation;
+    StagedScreen::init();
+    countUsage(Usage::RecommendationShown);
+    return true;
+}
+
+void RecommendOverlay::updateLoading() {
+    switch (loadingStep++) {
+        case 1: panel = add(std::make_shared<DropInPanel>()); break;
+        case 3: addContent(); break;
+        case 8: isEntered = true; break;
+        default: break;
+    }
+}
+
+void RecommendOverlay::addContent() {
+    content = panel->addContent();
+    content->setPosition({-245, 117});
+    const int slot = recommendation.slot();
+    const std::string current = recommendation.isAboutWeapon() ? carriedWeaponPicture(slot) : teamSlotPicture(slot);
+    content->add(framed(art::SLOT_FRAME, current), {.anchor = BottomLeft, .at = {150, 185}});
+    fill(*content);
+}
+
+Routine RecommendOverlay::enter() {
+    co_await panel->darken(DARKENING_TIME);
+    const PanelLook look = recommendation.isAboutWeapon() ? WEAPON_LOOK : PARTNER_LOOK;
+    co_await panel->dropIn(look, content);
+}
+
+void RecommendScene::fill(Node& page) {
+    const bool isUpgrade = offer().recommendType == RecommendType::WeaponToMax;
+    page.add(loopingSkeleton(isUpgrade ? "recommendScene/096_ani_yijianshengji" : "recommendScene/096_ani_xiajiantou",
+                             "1_idle"),
+             {.at = {244, 197}});
+
+    const std::string icon = offer().isAboutWeapon() ? weaponIcon(offer().weapon()) : partnerIcon(offer().partner());
+    const auto recommendedFrame = page.add(
+        framed(art::CARD_FRAME, icon), {.z = -1, .anchor = BottomLeft, .at = {165, -40}, .scale = CardRow::unfocusedScale});
+    float tagY = 0;
+    for (const ItemAmount& amount : price()) {
+        if (amount.count == 0) continue;
+        recommendedFrame->add(std::make_shared<PriceTag>(amount))->setY(tagY);
+        tagY -= PriceTag::SIZE.height;
+    }
+
+    page.add(picture("recommendScene/096_pic_zhanchang.png"), {.anchor = BottomLeft, .at = {370, 0}});
+    page.add(loopingSkeleton(art::ARROW, "3_zuo"), {.at = {450, 130}});
+    if (!MyVedioAds::getHasVedioAds()) return;
+    page.add(picture("ads/096_pic_nailao.png"), {.anchor = BottomCenter, .at = {76, 0}});
+    page.add(loopingSkeleton(art::ARROW, "3_zuo"), {.at = {38, 130}})->setFlippedX(true);
+}
+
+std::vector<ItemAmount> RecommendScene::price() const {
+    const int weapon = DataManager::getWeaponIndex(offer().weapon());
+    const int partner = partnerIndex(offer().partner());
+    switch (offer().recommendType) {
+        case RecommendType::Weapon:
+            if (WeaponOwnership::isBought[weapon]) break;
+            return {{ItemId::Cheese, WeaponOwnership::price[weapon]}};
+        case RecommendType::Partner:
+            if (PartnerOwnership::isBought[partner]) break;
+            return {{ItemId::Cheese, PARTNER_PRICE}};
+        case RecommendType::WeaponToMax: return {{ItemId::Biscuits, DataManager::remainingCost(weapon)}};
+        case RecommendType::PartnerToMax:
+            return amountsOf(PartnerOwnership::costToMaxLevel(DataManager::partnerLv[partner]));
+        case RecommendType::None: break;
+    }
+    return {};
+}
+
+void RecommendScene::handleKeys() {
+    if (isKeyPressed(KEYBIT_RIGHT)) {
+        leave(close());
+    } else if (isKeyPressed(KEYBIT_LEFT)) {
+        MyVedioAds::requestAds();
+    } else if (isKeyPressed(KEYBIT_OK)) {
+        takeOffer();
+    } else if (isKeyPressed(KEYBIT_BACK)) {
+        leaveFlag = true;
+        leave(close());
+    }
+}
+
+void RecommendScene::takeOffer() {
+    if (!pay(price())) return;
+    if (offer().isAboutWeapon()) {
+        grantWeapon(offer());
+        HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
+    } else {
+        grantPartner(offer());
+        HttpUtils::getInstance()->saveGameData(SaveType::Partners);
+    }
+    countUsage(Usage::OfferTaken);
+    leave(close());
+}
+
+Routine RecommendScene::close() {
+    co_await panel->close();
+    closeOverlay();
+}
+
+void RecommendScene_Ads::fill(Node& page) {
+    page.add(picture("ads/000_pic_guanggao1.png"), {.anchor = BottomLeft, .at = {0, -30}});
+}
+
+void RecommendScene_Ads::handleKeys() {
+    if (isKeyPressed(KEYBIT_OK)) {
+        MyVedioAds::requestAds();
+    } else if (isKeyPressed(KEYBIT_BACK)) {
+        leave(close());
+    }
+}
+
+Routine RecommendScene_Ads::close() {
+    co_await panel->close();
+    endAndSwitchScene(SceneId::StageMap, true);
+}

@@ -1,0 +1,30 @@
+#include "widgets/preview_frame.h"
+
+#include "engine/scene/clipping_node.h"
+#include "widgets/motions.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* UNFOLD = "040_ani_mnqy_1zhankai";
+constexpr const char* STAY_OPEN = "040_ani_mnqy_2chixu";
+}  // namespace
+
+PreviewFrame::PreviewFrame() {
+    setCascadeOpacity(true);
+    frame = add(skeleton("partnerScene/040_ani_mnqy"));
+    const auto stencil = Sprite::create();
+    stencil->setTextureRect({0, 0, SIZE.width, SIZE.height});
+    window = add(ClippingNode::create(stencil));
+    window->setCascadeOpacity(true);
+    window->setVisible(false);
+}
+
+void PreviewFrame::unfold() {
+    playThenLoop(*frame, UNFOLD, STAY_OPEN);
+    frame->onComplete([this](int, const std::string& animation) {
+        if (animation != UNFOLD) return;
+        window->setVisible(true);
+        onOpened();
+    });
+}
