@@ -1,5 +1,7 @@
 #include "equipment/buy_scene.h"
 
+#include <algorithm>
+
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "equipment/pictures.h"
@@ -70,7 +72,8 @@ Routine BuyScene::showRewards() {
     const auto resultNode = add(rewardGrid(), {.at = DESIGN_CENTER, .scale = 0});
     resultNode->run(sineOut(together(scaleTo(FADE_TIME, 1), jumpTo(FADE_TIME, DESIGN_CENTER, JUMP_HEIGHT, 1))));
     std::string resultText = "获得了";
-    for (const ItemAmount& reward : rewardItemInfo) resultText += concat(itemName(reward.item), "x", reward.count, "   ");
+    for (const ItemAmount& reward : rewardItemInfo)
+        resultText += concat(itemName(reward.item), "x", reward.count, "   ");
     co_await announce(resultText, resultNode);
 }
 

@@ -26,7 +26,8 @@ public:
     static std::shared_ptr<BuyScene> create(const std::vector<ItemAmount>& rewards) { return make<BuyScene>(rewards); }
     static std::shared_ptr<BuyScene> create(const WeaponDeal& deal) { return make<BuyScene>(deal); }
 
-    explicit BuyScene(std::vector<ItemAmount> rewards) : mode(BuyDialogMode::Reward), rewardItemInfo(std::move(rewards)) {}
+    explicit BuyScene(std::vector<ItemAmount> rewards)
+        : mode(BuyDialogMode::Reward), rewardItemInfo(std::move(rewards)) {}
     explicit BuyScene(const WeaponDeal& deal) : mode(BuyDialogMode::WeaponAction), deal(deal) {}
 
     bool init() override;

@@ -37,7 +37,8 @@ void ShopScene::updateLoading() {
         case 0: HttpUtils::getInstance()->getGameData(SaveType::Items); break;
         case 1: addItems(); break;
         case 4:
-            centralSkeleton = background->add(skeleton("shopScene/060_ani_zhongyang"), {.at = {640, 315}, .opacity = 0});
+            centralSkeleton =
+                background->add(skeleton("shopScene/060_ani_zhongyang"), {.at = {640, 315}, .opacity = 0});
             break;
         case 6: addFocusFrame({427, 441}, Backdrop::OVER_CARDS); break;
         case 9: isEntered = true; break;

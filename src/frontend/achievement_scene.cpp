@@ -1,5 +1,6 @@
 #include "frontend/achievement_scene.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/log.h"
@@ -54,8 +55,8 @@ void addRewards(Node& card, const Achievement& record) {
 }
 
 void addCondition(Node& card, const Achievement& record) {
-    const auto text =
-        card.add(label(record.hidden ? SECRET : StringUtil::GBKToUTF(record.text)), {.anchor = TopLeft, .at = {40, 240}});
+    const auto text = card.add(label(record.hidden ? SECRET : StringUtil::GBKToUTF(record.text)),
+                               {.anchor = TopLeft, .at = {40, 240}});
     text->setBox({200, 0});
     if (record.hidden) return;
     for (int letter = record.firstHighlight; letter <= record.lastHighlight; ++letter) {

@@ -1,5 +1,7 @@
 #include "frontend/index_scene.h"
 
+#include <algorithm>
+
 #include "data/stage_table.h"
 #include "foundation/globe.h"
 #include "foundation/spine_utils.h"

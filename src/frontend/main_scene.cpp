@@ -1,5 +1,7 @@
 #include "frontend/main_scene.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "foundation/globe.h"
 #include "foundation/my_time.h"
@@ -89,7 +91,8 @@ void MainScene::addButtons() {
     for (int button = 0; button < HUB_BUTTON_COUNT; ++button) {
         const ButtonInfo& info = BUTTONS[button];
         if (HttpUtils::introStage > info.unlockProgress) isLock[button] = false;
-        const auto card = buttons->addCard(framed(art::CARD_FRAME, concat("mainScene/000_icon_xb_", info.icon, ".png")));
+        const auto card =
+            buttons->addCard(framed(art::CARD_FRAME, concat("mainScene/000_icon_xb_", info.icon, ".png")));
         lockSprites[button] = card->add(picture(art::LOCK), {.anchor = BottomLeft, .at = {100, 20}});
         lockSprites[button]->setVisible(isLock[button]);
     }

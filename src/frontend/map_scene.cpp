@@ -1,5 +1,7 @@
 #include "frontend/map_scene.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "foundation/my_time.h"
@@ -93,9 +95,11 @@ void MapScene::addSigns() {
     selectionGlow =
         background->addDetail(focusArrows(), {.z = Backdrop::OVER_CARDS, .at = {470, 380}, .scale = ARROW_SPREAD});
 
-    upArrow = background->addDetail(loopingSkeleton(art::ARROW, "1_shang"), {.z = Backdrop::OVER_CARDS, .at = {640, 535}});
+    upArrow =
+        background->addDetail(loopingSkeleton(art::ARROW, "1_shang"), {.z = Backdrop::OVER_CARDS, .at = {640, 535}});
     upArrow->add(picture("mapScene/020_icon_guanka_2ziyou.png"), {.anchor = BottomLeft, .at = {-76, -10}});
-    downArrow = background->addDetail(loopingSkeleton(art::ARROW, "2_xia"), {.z = Backdrop::OVER_CARDS, .at = {640, 147}});
+    downArrow =
+        background->addDetail(loopingSkeleton(art::ARROW, "2_xia"), {.z = Backdrop::OVER_CARDS, .at = {640, 147}});
     downArrow->add(picture("mapScene/020_icon_guanka_1juqing.png"), {.anchor = BottomLeft, .at = {-76, -30}});
     downArrow->setVisible(false);
 }
@@ -105,7 +109,8 @@ void MapScene::addStoryPanel() {
     textPanel = background->add(group(), {.z = Backdrop::PANELS, .at = {220, 175}, .opacity = 0});
     const auto left = textPanel->add(picture(halfPanel), AT_CORNER);
     textPanel->add(picture(halfPanel), {.anchor = BottomLeft, .at = {left->width(), 0}})->setFlippedX(true);
-    storyLabel = textPanel->add(label(StringUtil::GBKToUTF(selectedStage().story)), {.anchor = TopLeft, .at = {40, 65}});
+    storyLabel =
+        textPanel->add(label(StringUtil::GBKToUTF(selectedStage().story)), {.anchor = TopLeft, .at = {40, 65}});
     storyLabel->setBox({750, 200});
 }
 
@@ -167,7 +172,8 @@ void MapScene::changeRow(int step) {
 }
 
 void MapScene::showStory() {
-    swapUnseen(*storyLabel, TEXT_SWAP_TIME, [this] { storyLabel->setText(StringUtil::GBKToUTF(selectedStage().story)); });
+    swapUnseen(*storyLabel, TEXT_SWAP_TIME,
+               [this] { storyLabel->setText(StringUtil::GBKToUTF(selectedStage().story)); });
 }
 
 void MapScene::updateArrowTips() {

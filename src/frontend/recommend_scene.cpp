@@ -83,8 +83,9 @@ void RecommendScene::fill(Node& page) {
              {.at = {244, 197}});
 
     const std::string icon = offer().isAboutWeapon() ? weaponIcon(offer().weapon()) : partnerIcon(offer().partner());
-    const auto recommendedFrame = page.add(
-        framed(art::CARD_FRAME, icon), {.z = -1, .anchor = BottomLeft, .at = {165, -40}, .scale = CardRow::unfocusedScale});
+    const auto recommendedFrame =
+        page.add(framed(art::CARD_FRAME, icon),
+                 {.z = -1, .anchor = BottomLeft, .at = {165, -40}, .scale = CardRow::unfocusedScale});
     float tagY = 0;
     for (const ItemAmount& amount : price()) {
         if (amount.count == 0) continue;
