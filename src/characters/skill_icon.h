@@ -25,8 +25,3 @@ private:
     std::shared_ptr<SpineUtils> skeleton;
     SkillIconPhase phase = SkillIconPhase::Appear;
 };
-
-// A skeleton from the skills' folder.
-std::shared_ptr<SpineUtils> createSkillSkeleton(const std::string& name, float scale = 1);
-
-inline constexpr const char* kSkillFolder = "gameScene/effect/partner/skill/";

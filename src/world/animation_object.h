@@ -36,7 +36,7 @@ private:
     void onAnimationComplete(std::string_view animation);
     void updateDoor();
     void updateFountain();
-    void startFountain(engine::Node& parent, int z);
+    void startFountain(engine::Node& holder, int z);
 
     bool canReplayHurt = true;
     bool isOpen = false;

@@ -108,10 +108,15 @@ struct BattleState {
     // Play resumes, unless another stage has taken over from `finished` meanwhile.
     static void leaveStage(BattleStage finished);
 
-    // Enters an object into its list and the object table. False outside a battle and when the table is full.
+    // Enters an object into its list and the object table. False outside a battle, and when the table is
+    // full, which also takes the object off the map.
     template <class Object>
     static bool enlist(List<Object>& list, const std::shared_ptr<Object>& object) {
-        if (!m_pInstanceGameScene || !m_pInstanceGameScene->addObject(object)) return false;
+        if (!m_pInstanceGameScene) return false;
+        if (!m_pInstanceGameScene->addObject(object)) {
+            object->retire();
+            return false;
+        }
         list.push_back(object);
         return true;
     }

@@ -44,6 +44,9 @@ enum class BulletFlight { Straight, Blast, Laser, Flame, Grenade, Missile, Impac
 
 struct BulletSpec;
 
+// The weapon that fires this kind has all its levels, and with them its skill.
+bool hasWeaponSkill(BulletKind heroKind);
+
 // What a shooter knows of a shot.
 struct Shot {
     BulletKind kind = BulletKind::Popcorn;
@@ -58,7 +61,8 @@ struct Shot {
 };
 
 // Every projectile of the hero, the partners and the enemies. Its kind chooses its look, its flight and what it
-// does to whatever it touches.
+// does to whatever it touches. Beside bullet.cpp, its code is in bullet_beams.cpp (lasers and flames),
+// bullet_missile.cpp and bullet_hits.cpp.
 class Bullet : public MapObject {
 public:
     // Makes a bullet, aims it and, in a battle, enters it there. Outside a battle the caller keeps and updates it.
@@ -66,7 +70,7 @@ public:
 
     Bullet(const std::shared_ptr<engine::Node>& layer, const Shot& shot);
 
-    // Turns the bullet to fly against `radians`. A flame keeps the rotation it was fired with.
+    // Turns the bullet to fly against `radians`.
     void aim(float radians);
     // Sends a missile that has just been fired on its way, after its target or else to burst at a point.
     void launchMissile(std::optional<engine::Vec2> burstPoint = {});
@@ -114,34 +118,39 @@ private:
 
     void loadRes();
     void playFireSound();
-    void play(std::string_view animation, bool loop);
+    float naturalAngle() const;
     void onAnimationComplete(std::string_view animation);
     void fly(float dt);
-    void flyStraight(float dt);
+    engine::Vec2 pointAhead(float length) const;
     bool isOutsideMap() const;
-    bool hasWeaponSkill() const;
 
     void buildLaser();
+    bool isTriggerHeld() const;
+    void followHero();
     void updateLaser();
-    void followMuzzle(const Player& hero);
-    void cutLaserAtWall(engine::Vec2 from, bool passesWalls);
+    void cutLaserAtWall(bool passesWalls);
     void updateFlame();
-    void releaseTrigger();
+    void putOutFlame();
 
+    void aimMissile();
     void shootMissle();
     void puffSmoke();
     void steerMissile();
+    void homeIn();
 
+    // The first touch gives an object this bullet's allowance of hits.
     void touch(MapObject& object);
-    bool isInLaserReach(const MapObject& object) const;
-    void hitOnce(Enemy& enemy, int hitDamage);
-    void burn(Enemy& enemy, int hitDamage);
+    // Starts the hit animation; false when it has started before.
+    bool burst();
+    // Books a touch, and says whether it does damage.
+    bool lands(MapObject& object);
+    bool landsOnEnemy(Enemy& enemy);
 
     const BulletSpec& spec;
     std::vector<std::weak_ptr<engine::Node>> hitList;
     int pierceCount = 1;
-    int lifeFrames = 0;
-    bool rotationLocked = false;
+    // Of an impact.
+    int lifeFrames = framesOf(4);
 
     std::shared_ptr<engine::Sprite> laserStencil;
     std::shared_ptr<SpineUtils> laserSpark;

@@ -44,10 +44,10 @@ private:
     enum class IconPhase { Growing, Flying, Waiting };
 
     void leaveMap() override;
-    void loadPicture();
+    void loadIcon();
     void open();
     void updateDisplay();
-    void playCinema();
+    void finish();
 
     Treasure treasure;
     std::shared_ptr<engine::Sprite> openTip;

@@ -39,6 +39,7 @@ private:
     void startLifeTimer();
     void popOut();
     void followArc();
+    void stopAtWalls();
     void flyToHero();
 
     engine::Vec2 velocity{};

@@ -9,6 +9,7 @@
 
 class Partner;
 class Player;
+struct Muzzle;
 
 enum class EnemyStage {
     None = 0,
@@ -44,13 +45,10 @@ enum class EnemyEffect { Dust = 0, Ufo = 1, Ice = 2, Anger = 3, Attention = 4 };
 
 // An enemy of any of the ten kinds: a state machine that patrols, chases and strikes, with the ways of single kinds
 // (summoning, launching, whirling) as further states.
-//
-// Its code is spread by concern: enemy.cpp (making, moving, drawing), enemy_stages.cpp (entering and leaving
-// states), enemy_ai.cpp (the common states), enemy_attacks.cpp, enemy_launcher.cpp, enemy_summoner.cpp and
-// enemy_damage.cpp.
 class Enemy : public Figure {
 public:
     Enemy(const std::shared_ptr<engine::Node>& layer, EnemyKind enemyKind, float scale);
+    ~Enemy() override;
     static std::shared_ptr<Enemy> create(const std::shared_ptr<engine::Node>& layer, EnemyKind kind,
                                          float scale = kBattleScale);
 
@@ -137,6 +135,7 @@ private:
         Laser31,
         Laser32,
         HurtFlash,
+        LauncherHurtFlash,
         Landing,
         Spawn,
         Dust,
@@ -150,93 +149,123 @@ private:
     enum class WhirlPhase { Aim, Dash, Pause, Dizzy, Recovered };
 
     static constexpr int kSlowFrames = 90;
+    // After so many frames of chasing and attacking, a boss makes its special attack.
+    static constexpr int kBossPatienceFrames = 500;
 
     int depth() const override;
     void leaveMap() override;
 
+    // enemy.cpp
     void loadBody();
     void play(EnemyAction action, bool loop);
     void playFacingDown(EnemyAction action, bool loop);
     bool isAnimation(std::string_view name, EnemyAction action) const;
     void faceToward(engine::Vec2 point);
-    SpineUtils& mark(Mark which);
-    SpineUtils& showMark(Mark which, std::string_view animation, bool loop);
-    void hideMark(Mark which);
-    void onMarkComplete(Mark which, std::string_view animation);
+    static float slowedSpeedFactor();
     void keepInsideZone(Mover& mover);
     void cull(engine::Vec2 from);
     std::shared_ptr<Enemy> makeChild(EnemyKind childKind, engine::Vec2 at);
-    void adopt(const std::shared_ptr<Enemy>& child);
+    void leaveHolder();
 
+    // enemy_marks.cpp
+    SpineUtils& showMark(Mark which, std::string_view animation, bool loop);
+    void hideMark(Mark which);
+    bool showsMark(Mark which) const;
+    void putOnGround(SpineUtils& mark, engine::Vec2 at, int z);
+    void onMarkComplete(Mark which, std::string_view animation);
+    static Mark markOf(EnemyEffect effect);
+    void showMuzzleFlash(const Muzzle& muzzle);
+
+    // enemy_stages.cpp
     void leaveStage(EnemyStage next);
     void enterStage();
     void startWaking();
     void runToPoint();
     void onBodyComplete(std::string_view animation);
-    void onStrikeComplete(std::string_view animation);
 
+    // enemy_ai.cpp
     void countFrame();
     void updateStage(float dt);
     void changeAttackObject();
     engine::Vec2 targetPosition() const;
     engine::Vec2 targetCentre() const;
-    void moveAlong(float radians, float pixelsPerFrame, float dt);
-    void approach(engine::Vec2 point, float dt);
+    void moveAlong(engine::Vec2 way, float pixelsPerFrame, float dt);
+    void approachTarget(float dt);
     bool isNewSecond() const;
     bool fallsDazed();
     void updateWaking(float dt);
     void updatePatrol(float dt);
+    bool staysInPatrolArea() const;
     void drawPatrolDirection(float dt);
     void updateTrace(float dt);
-    void chaseAsWalker(float distance, float dt);
-    void chaseAsSummoner(float distance, float dt);
-    void chaseAsArcher(float distance, float dt);
-    void chaseAsBoss(float distance, float dt);
+    void chaseAsWalker(float gap, float dt);
+    void chaseAsSummoner(float gap, float dt);
+    void chaseAsArcher(float gap, float dt);
+    void chaseAsBoss(float gap, float dt);
     void startAttack();
+    void updateAttackWait();
     void updateDaze();
-    void updateFlee(float dt);
     void updateStunned();
+    void updateEncourage();
+    void updateFlee(float dt);
 
+    // enemy_attacks.cpp
     void updateAttack(float dt);
     void walkIn(float dt);
     void attackAsArcher();
     void attackAsBoss(float dt);
     void strike(EnemyAction action);
-    void updateAttacking();
+    void startStrike();
     void openAreaStrike();
-    void hitPlayer(Player& hero, int hitDamage);
-    void hitPartner(Partner& partner, int hitDamage);
+    void updateAttacking();
+    void onStrikeComplete(std::string_view animation);
     void onBodyEvent(std::string_view event);
     void playAttackSound();
     void attackShoot();
+    void hitPlayer(Player& hero, int hitDamage);
+    void hitPartner(Partner& partner, int hitDamage);
+
+    // enemy_whirl.cpp
     bool startsWhirl();
+    void startWhirl();
     void updateRotate(float dt);
     void endWhirlDash();
     void stopWhirlSound();
 
+    // enemy_launcher.cpp: the launcher, then its bears
     void initCatapultPoint();
     engine::Vec2 catapultPoint(int number) const;
     void updateProduce();
     void updateIdle();
     void updateReadyLaunch();
     void launchRiders();
+    bool isAmmunition() const { return isLinked && kind == EnemyKind::Gummy; }
+    std::optional<float> gapFromLauncher(engine::Vec2 point);
     void chaseAsAmmunition();
     void attackAsAmmunition(float dt);
     void updateMoveTo();
     void updateWait();
+    void rejoinChase();
     void jumpOntoLauncher();
     void updateJumpTo();
     void startFlight();
     void updateShootTo();
-    void onLandingEvent(std::string_view event);
+    void onLandingEvent(SpineUtils& marker, std::string_view event);
+    void onLandingComplete(std::string_view animation);
 
+    // enemy_summoner.cpp
     void startSummon();
     void updateSummon();
     void summonMinion();
+    void endSummon();
 
+    // enemy_damage.cpp
+    void showHit();
     void die();
+    void startDying();
     void finishDying();
     void itemControlSpeed();
+    void thaw();
 
     EnemyStage enemyStage = EnemyStage::None;
     int stageFrames = 0;
@@ -245,7 +274,6 @@ private:
     std::array<std::shared_ptr<SpineUtils>, static_cast<int>(Mark::Count)> marks;
     std::array<std::shared_ptr<SpineUtils>, kViewCount> muzzleFlashes;
     float bodyTimeScale = 1;
-    bool hurtFlashReady = true;
     bool isKeyMarked = false;
 
     // This frame's step, before `speedFactor`.
@@ -275,11 +303,10 @@ private:
     int whirlCounter = 0;
     int whirlRounds = 0;
     int whirlFrames = 0;
-    std::optional<unsigned> whirlSoundId;
+    unsigned whirlSoundId = 0;
 
     bool isLinked = false;
-    bool isTaken = false;
-    bool isLaunched = false;
+    bool hasLanded = false;
     bool isLauncherReady = true;
     int produceFrames = 0;
     std::vector<engine::Vec2> catapultPoints;

@@ -18,6 +18,9 @@ enum class EnemyKind {
 
 constexpr int kEnemyKindCount = 10;
 
+// The launcher is drawn in this view alone, counted from 1.
+constexpr int kLauncherView = 3;
+
 // Maps and asset names count the kinds from 1.
 constexpr int enemyNumber(EnemyKind kind) {
     return static_cast<int>(kind) + 1;

@@ -24,8 +24,8 @@ public:
     engine::Vec2 cutscenePosition{};
 
 protected:
-    // Loads `folder + name + "_1"` to `"_5"` as children and faces down.
-    void loadViews(const std::string& folder, const std::string& name, float scale);
+    // Loads `folder + name + "_1"` to `"_5"` as children; the first one shows.
+    void loadViews(std::string_view folder, const std::string& name, float scale);
     // Adds a single skeleton as the next view.
     void addView(const std::shared_ptr<SpineUtils>& skeleton);
 };

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/geometry.h"
+#include "foundation/globe.h"
+#include "foundation/layout.h"
 
-// Facings, angles and the screen test, as everything on a battle map uses them.
+// Facings, angles, frame counts and the screen test, as everything on a battle map uses them.
 
 enum class Direction { Down, DownRight, Right, UpRight, Up, UpLeft, Left, DownLeft };
 
@@ -10,8 +12,12 @@ constexpr int kDirectionCount = 8;
 // A figure is drawn in five views: down, down-side, side, up-side, up. The left-hand facings mirror them.
 constexpr int kViewCount = 5;
 constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kScreenWidth = 1280;
-constexpr float kScreenHeight = 720;
+constexpr float kScreenWidth = DESIGN_SIZE.width;
+constexpr float kScreenHeight = DESIGN_SIZE.height;
+
+constexpr int framesOf(int seconds) {
+    return seconds * static_cast<int>(Globe::currentFrame);
+}
 
 constexpr bool isMirrored(Direction facing) {
     return facing > Direction::Up;

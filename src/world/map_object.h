@@ -70,6 +70,7 @@ public:
     int getStage() const { return stage; }
     void setStage(int next) { stage = next; }
 
+    engine::Vec2 screenPosition() const;
     // In layer coordinates.
     virtual engine::Rect getRect() const { return logicRect; }
 
@@ -114,6 +115,10 @@ protected:
 
     // Stores the values, makes `logicRect` of them and places the object.
     void storeContent(const MapContent& content);
+    // The same for a prop that stands with the middle of its foot on the point; only its lower part is in the way.
+    void storeStandingContent(const MapContent& content);
+    // `logicRect` with the middle of its lower edge at the present position.
+    engine::Rect rectStandingHere() const;
     // Draws `logicRect` with a caption, when `Globe::isDebug` is set.
     void createDrawRect(std::string_view className, const DebugColors& colors);
 
@@ -123,13 +128,13 @@ protected:
     int groundDepth() const;
     virtual void leaveMap() { removeFromParent(); }
 
-    engine::Vec2 screenPosition() const;
+    bool isInView(float margin = 0) const;
     // Puts the object on its layer, unless it is there.
     void attach();
     // Attaches or detaches it; detached, it is not drawn and touches nothing.
     void setAttached(bool attached);
     // The usual screen test.
-    void cullToScreen(float margin = 0);
+    void cullToScreen() { setAttached(isInView()); }
 
     // Gives the body the box that the first of these slots now shows. False when none shows one.
     bool addHitBox(SpineUtils& skeleton, std::initializer_list<std::string_view> slots, int tag);
