@@ -3,8 +3,7 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from kit import (INK, WHITE, Picture, blob, blush, brow, capsule, circle, ellipse, eye, mouth, polygon, rect, stroke,
-                 union)
+from kit import INK, WHITE, Picture, blob, blush, brow, capsule, circle, ellipse, eye, mouth, polygon, rect, stroke, union
 from kit.palette import PINK
 
 from .views import surface
@@ -21,6 +20,7 @@ MOODS = {
     "shock": ("wide", "oh", -0.3),
     "dead": ("dead", "tongue", None),
 }
+CLOSED_EYES = "shut", "happy", "hurt", "dead"
 
 
 @dataclass
@@ -67,7 +67,8 @@ class Character:
 
     iris = None
     eye_size, eye_gap, eye_y = 22, 33, 0
-    lashes = False
+    lashes, blushes = False, True
+    dark_eyes = ()  # the sides on which a closed eye needs a pale line to show
     brow_colour = INK
     snout, mouth_y, mouth_width = 76, -31, 30
     moods = {}
@@ -112,7 +113,7 @@ class Character:
             if facing < 0.15:
                 continue
             cheek, cheek_facing = view.spot(side * (self.eye_gap + 19), radius + 6)
-            if cheek_facing > 0.45:
+            if self.blushes and cheek_facing > 0.45:
                 blush(p, cheek, self.eye_y - self.eye_size - 5, 11)
             self.draw_eye(p, x, side, eyes, narrow=0.86 * min(1, 0.45 + 0.65 * facing), gaze=0.3 * view.sin - 0.1 * side * view.cos)
             if slant is not None:
@@ -126,7 +127,8 @@ class Character:
             for rise in 0, 8:
                 p.line([(x + side * (reach - rise / 2), level + rise), (x + side * (reach + 10 - rise / 3), level + 6 + rise * 1.4)],
                        width=(5, 2.5))
-        eye(p, x, self.eye_y, self.eye_size, mood, self.iris, (gaze, 0), side, narrow)
+        drawn = eye(self.picture(), x, self.eye_y, self.eye_size, mood, self.iris, (gaze, 0), side, narrow)
+        p.place(drawn.silhouette("#E9E4F5") if side in self.dark_eyes and mood in CLOSED_EYES else drawn)
 
     def torso_shape(self, view, flare=0):
         slim = 1 - 0.1 * view.sin

@@ -3,12 +3,12 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from kit import INK, WHITE, arc, blob, box, circle, ellipse, polar, polygon, rect, star, stroke, union
-from kit.palette import (BISCUIT, BLUE, CHARCOAL, CHOCOLATE, CREAM, GOLD, GREEN, LIME, MINT, ORANGE, PINK, PURPLE, RED, SKY, STEEL,
-                         TOMATO, WOOD, YELLOW, shade)
+from kit import INK, WHITE, blob, box, circle, ellipse, polar, polygon, rect, star, stroke, union
+from kit.palette import (BISCUIT, BLUE, CHOCOLATE, CREAM, GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, STEEL, TOMATO, WOOD,
+                         YELLOW, shade)
 
 from .character import Outfit
-from .headwear import FOREST, NINJA, hoop
+from .headwear import FOREST, NINJA
 from .views import BEHIND, surface
 
 BLACK = "#3A3650"

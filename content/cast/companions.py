@@ -1,9 +1,7 @@
 """How the six partners look."""
 
-from kit import (INK, WHITE, Picture, alpha, arc, blob, box, capsule, circle, ellipse, mouth, polar, polygon, rect, star, stroke,
-                 union)
-from kit.palette import (BISCUIT, BLUE, CHARCOAL, CHOCOLATE, CREAM, GOLD, MINT, ORANGE, PINK, PURPLE, RED, SKIN, SKY, STEEL, TOMATO,
-                         WOOD, YELLOW, shade)
+from kit import INK, WHITE, Picture, alpha, blob, box, capsule, circle, ellipse, polar, polygon, rect, star, stroke, union
+from kit.palette import BLUE, CHARCOAL, CHOCOLATE, GOLD, MINT, ORANGE, PINK, PURPLE, RED, SKIN, STEEL, TOMATO, YELLOW, shade
 
 from . import props
 from .character import Cat, Character, Dangler, Outfit
@@ -13,8 +11,8 @@ from .views import BEHIND, surface
 
 def fluff(x, y, rx, ry, tufts, size):
     """An ellipse with a scalloped edge."""
-    return ellipse(x, y, rx, ry) | union(circle(*point, size) for point in ((x + rx * u, y + ry * v) for u, v in
-                                                                           (polar(1, 90 + 360 * index / tufts) for index in range(tufts))))
+    directions = (polar(1, 90 + 360 * index / tufts) for index in range(tufts))
+    return ellipse(x, y, rx, ry) | union(circle(x + rx * u, y + ry * v, size) for u, v in directions)
 
 
 class Tevo(Character):
@@ -28,7 +26,7 @@ class Tevo(Character):
     brow_colour = BEARD
     snout, mouth_y, mouth_width = 62, -33, 34
     moods = {"calm": ("dot", "grin", -0.12), "blink": ("shut", "grin", -0.12), "fierce": ("dot", "teeth", 0.5)}
-    rest = {"r_arm": 70, "r_out": 50}
+    rest = {"r_arm": 70, "r_out": 55, "r_reach": 1.2}
     muzzle = 0, 24
 
     @staticmethod
@@ -48,7 +46,9 @@ class Tevo(Character):
         if not view.shows_face:
             p.draw(fluff(view.x(0, 26), -30, 52, 28, 9, 15), self.BEARD)
         with surface(p, view, self.skull(), SKIN) as head:
-            head.patch(rect(-84, -40, 168, 90, 16), self.BEARD, BEHIND)
+            head.patch(rect(-84, -22, 168, 80, 16) | union(circle(x, -24, 15) for x in range(-54, 55, 18)), self.BEARD, BEHIND)
+            for x in -22, 0, 22:
+                head.pen([(x, 20), (x * 1.15, 0), (x, -22)], shade(self.BEARD), 3.5, BEHIND)
         if view.shows_face:
             cheeks = ellipse(view.x(0, 40), 12, 54, 30)
             p.draw(fluff(view.x(0, 22), -30, 53 - 9 * view.sin, 32, 11, 15) - cheeks, self.BEARD, depth=8)
@@ -79,9 +79,10 @@ class Pim(Character):
     arm_length, arm_width, hand = 36, 23, 15
     leg_width, stance = 26, 23
     eye_size, eye_gap, eye_y = 19, 35, 8
+    dark_eyes = (-1,)
     snout, mouth_y, mouth_width = 88, -30, 36
     moods = {"calm": ("open", "grin", None), "blink": ("shut", "grin", None), "tease": ("happy", "tongue", 0.4)}
-    rest = {"r_arm": 45, "r_out": 55, "grip": -45}
+    rest = {"r_arm": 45, "r_out": 55, "grip": -55}
 
     def paint_body(self, body):
         body.patch(ellipse(8, 62, 22, 17, 20), self.PATCH, BEHIND).patch(ellipse(0, 52, 24, 22), "#FFE9E4")
@@ -120,7 +121,7 @@ class Velna(Cat):
     eye_size, eye_gap, eye_y = 21, 31, -3
     snout, mouth_width, tuft = 72, 26, 10
     moods = {"fierce": ("shut", "oh", None)}
-    rest = {"r_arm": 60, "r_out": 55}
+    rest = {"r_arm": 62, "r_out": 55, "r_reach": 1.15, "grip": -42}
     muzzle = 0, 66
 
     @staticmethod
@@ -129,6 +130,10 @@ class Velna(Cat):
         body.repeat(ellipse(0, 120, 13, 12), WHITE, 6, 30)
 
     outfit = Outfit(MINT, shoes=TOMATO, flare=26, paint=sundress)
+
+    def ear(self, view, side):
+        """Her ears are drawn where they come through the hat."""
+        return circle(0, 0, 1)
 
     def paint_head(self, head):
         head.patch(ellipse(-58, 40, 50, 66), self.GINGER).patch(ellipse(66, 52, 44, 60), self.SOOT)
@@ -168,7 +173,7 @@ class Doro(Cat):
     eye_size, eye_y = 21, -1
     snout, mouth_width, ear_height = 68, 24, 92
     moods = {"calm": ("sleepy", "cat", None), "fierce": ("angry", "cat", None)}
-    rest = {"r_arm": 62, "r_out": 48}
+    rest = {"r_arm": 58, "r_out": 50, "r_reach": 1.2, "grip": -35}
     muzzle = 0, 24
 
     def cheeks(self, view):
@@ -281,7 +286,7 @@ class Gorm(Cat):
     chest, waist = 56, 44
     arm_length, arm_width, hand = 56, 29, 23
     leg_width, stance = 28, 26
-    iris = "#FFD23D"
+    iris, blushes, dark_eyes = "#FFD23D", False, (-1, 1)
     eye_size, eye_gap, eye_y = 18, 31, -1
     snout, mouth_y, tuft, ear_height = 70, -33, 22, 98
     moods = {"calm": ("angry", "frown", None), "blink": ("shut", "frown", None), "fierce": ("angry", "teeth", None), "happy": ("happy", "fangs", None)}
@@ -296,7 +301,8 @@ class Gorm(Cat):
         whole = super().ear(view, side)
         left, _, right, _ = whole.bounds
         edge = right if side * view.breadth > 0 else left
-        return whole - polygon((edge + side * view.breadth * 12, 92), (edge - side * view.breadth * 22, 74), (edge + side * view.breadth * 12, 62)) if side > 0 else whole
+        out = view.breadth
+        return whole - polygon((edge + out * 12, 92), (edge - out * 22, 74), (edge + out * 12, 62)) if side > 0 else whole
 
     def paint_body(self, body):
         body.patch(blob((-34, 150, 0), (-22, 112), (0, 90, 0), (22, 112), (34, 150, 0)), self.paws)

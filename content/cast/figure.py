@@ -38,7 +38,8 @@ class Figure:
             self.rig.attach("face", mood, character.face(view, mood), local=True)
 
     def shoulder(self, side):
-        return self.view.point(side * (self.character.chest + 3), -4, self.character.shoulder_y)
+        across = side * (self.character.chest + 3)
+        return across * self.view.cos, self.view.point(across, -4, self.character.shoulder_y)[1]
 
     def add_bones(self):
         rig, view, character = self.rig, self.view, self.character
@@ -120,7 +121,7 @@ class Figure:
             bones[f"{arm}_arm"] = (0, 0), *self.project_arm(pose, arm, side)
         _, turn, (_, stretch) = bones["r_arm"]
         hand = polar(character.arm_length * stretch, turn - 90, self.shoulder(-1))
-        heading = view.aim - tip + pose["grip"] if character.aims else pose["grip"] * (view.sin or -0.5 * view.cos)
+        heading = view.aim - tip + pose["grip"] if character.aims else pose["grip"] * (1 if view.sin else -0.6 * view.cos)
         bones["qiang"] = polar(-pose["recoil"], view.aim, hand), heading, (1, 1)
         for dangler in self.danglers:
             bones[dangler.name] = (0, 0), pose["sway"] * dangler.swing, (1, 1)
@@ -128,7 +129,12 @@ class Figure:
 
     def project_arm(self, pose, arm, side):
         forward, out = math.radians(pose[f"{arm}_arm"]), math.radians(pose[f"{arm}_out"])
-        x, y = self.view.point(side * math.sin(out), math.cos(out) * math.sin(forward), -math.cos(out) * math.cos(forward))
+        if self.view.shows_face and side < 0:
+            # The near arm keeps close to the body, or what it holds would trail behind.
+            out *= 1 - 0.75 * self.view.sin
+        ahead = math.cos(out) * math.sin(forward)
+        x, y = self.view.point(side * math.sin(out), ahead, -math.cos(out) * math.cos(forward))
+        x += ahead * self.view.sin * (1 - self.view.sin) * 1.4  # a three-quarter view reaches further than it truly would
         return math.degrees(math.atan2(x, -y)), (1, max(SHORTEST_ARM, math.hypot(x, y)) * pose[f"{arm}_reach"])
 
     def play(self, name, move):

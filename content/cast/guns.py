@@ -1,6 +1,6 @@
 """The fifteen guns. Each points along x with its grip at the origin and its muzzle at MUZZLE."""
 
-from kit import (INK, WHITE, alpha, arc, blob, box, capsule, circle, ellipse, polar, polygon, rect, star, stroke, union)
+from kit import INK, WHITE, blob, box, capsule, circle, ellipse, polar, polygon, rect, star, stroke, union
 from kit.palette import (BISCUIT, BLUE, CHARCOAL, CHOCOLATE, CREAM, FRIENDLY_CYAN, GOLD, GREEN, LIME, MINT, ORANGE, PINK, PURPLE,
                          RED, SKY, STEEL, TOMATO, WOOD, YELLOW, light, shade)
 

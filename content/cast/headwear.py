@@ -2,7 +2,7 @@
 
 from kit import (INK, WHITE, Picture, alpha, arc, blob, box, capsule, circle, ellipse, heart, polar, polygon, rect, star, stroke,
                  union)
-from kit.palette import (BISCUIT, BLUE, CHARCOAL, CHOCOLATE, CREAM, GOLD, GREEN, MINT, ORANGE, PINK, PURPLE, RED, SKIN, SKY, STEEL,
+from kit.palette import (BISCUIT, BLUE, CHARCOAL, CHOCOLATE, CREAM, GOLD, GREEN, MINT, ORANGE, PURPLE, RED, SKIN, SKY, STEEL,
                          WOOD, YELLOW, shade)
 
 from .tamo import Tamo

@@ -2,7 +2,7 @@
 
 import functools
 
-from kit import IN, OUT, WHITE, Atlas, Picture, alpha, blob, eased, ellipse, eye, hop, job, mouth, polygon, wave
+from kit import IN, OUT, Atlas, Picture, blob, eased, ellipse, eye, hop, job, mouth, polygon, wave
 from kit.palette import GOLD
 
 from .character import LINE
@@ -75,7 +75,7 @@ def death(figure):
         animation.move("ghost", {0.95: (0, 0), 1.25: (18, 70), 1.55: (-14, 140), 1.9: (10, 220)}).scale("ghost", {0.95: 0.3, 1.3: 1.15})
     return Move(1.9, {0: "hurt", 0.3: "shock", 0.72: "dead"}, float_away, **topple(0.45, 0.72, 1.9),
                 bob={0: eased(0, OUT), 0.2: eased(55, IN), 0.42: 0}, roll={0: 0, 0.15: 14, 0.3: -14, 0.45: 10, 0.7: 0},
-                squash={0: 0.2, 0.15: -0.14, 0.42: 0.1, 0.55: 0}, r_arm={0: 48, 0.2: 0}, r_out={0: 26, 0.2: 120, 0.7: 130, 0.9: 60},
+                squash={0: 0.2, 0.15: -0.14, 0.42: 0.1, 0.55: 0}, r_arm={0: 45, 0.2: 0}, r_out={0: 26, 0.2: 120, 0.7: 130, 0.9: 60},
                 l_out={0: 22, 0.2: 130, 0.7: 110, 0.9: 20}, grip={0: 0, 0.7: -400, 0.9: -380}, sway={0: 0, 0.3: 40, 0.8: -20, 1.3: 30})
 
 
@@ -94,7 +94,7 @@ def item_moves():
 def firing(kicks):
     def kick(size, about=0):
         return lambda progress: about + size * (1 - progress * kicks % 1) ** 2
-    return dict(recoil=kick(12), r_arm=kick(-12, 56), grip=kick(3), nod=kick(-3, 3))
+    return dict(recoil=kick(12), r_arm=kick(-12, 53), grip=kick(3), nod=kick(-3, 3))
 
 
 @functools.cache

@@ -51,7 +51,7 @@ def run(character, face="calm"):
 
 
 def flinch(character):
-    jolt = dict(lean=[0, -20, -12, 4, 0], squash=[0, 0.16, -0.08, 0.03, 0], nod=[0, -16, -6, 3, 0], tilt=[0, 13, -9, 4, 0],
+    jolt = dict(lean=[0, -20, -12, 4, 0], squash=[0, 0.11, -0.07, 0.03, 0], nod=[0, -16, -6, 3, 0], tilt=[0, 13, -9, 4, 0],
                 l_out=[22, 110, 85, 45, 22], r_out=[22, 110, 85, 45, 22], sway=[0, -35, 25, -10, 0], grip=[0, 22, 8, 0, 0])
     return Move(STRIDE, "hurt", **with_free_arms(character, jolt))
 

@@ -4,9 +4,9 @@ import functools
 from dataclasses import dataclass
 from typing import Callable
 
-from kit import (IN, INK, LINEAR, OUT, OVERSHOOT, WHITE, Atlas, Picture, alpha, arc, blob, box, capsule, circle, eased, ellipse,
-                 heart, hop, job, polar, polygon, star, stroke, wave)
-from kit.palette import CREAM, GOLD, GREEN, PINK, RED, WOOD, YELLOW
+from kit import (IN, LINEAR, OUT, OVERSHOOT, WHITE, Atlas, Picture, alpha, arc, blob, box, capsule, circle, eased, heart, hop,
+                 job, polar, polygon, star, stroke, wave)
+from kit.palette import CREAM, FRIENDLY_CYAN, GOLD, GREEN, WOOD, YELLOW
 
 from . import props
 from .character import LINE
@@ -40,8 +40,8 @@ def blow_bubble(figure):
     def release(animation):
         animation.event(RELEASE, "attack").show("bubble", {0.05: True, RELEASE: None}).scale("bubble", {0.05: 0.3, RELEASE: 1.2})
     return Move(STRIDE, {0: "shock", 0.1: "fierce"}, release,
-                **through(figure.character, (0, 0.09, RELEASE, 0.28, STRIDE), r_arm=(60, 80, 80), r_out=(30, 14, 16), r_reach=(1.2, 1.6, 1.5),
-                          grip=(8, -38, -30), lean=(-10, 13, 10), squash=(-0.08, 0.07, 0.02), l_out=(50, 75, 60), sway=(-14, 20, 10)))
+                **through(figure.character, (0, 0.09, RELEASE, 0.28, STRIDE), r_arm=(60, 80, 80), r_out=(30, 14, 16), r_reach=(1.3, 1.7, 1.6),
+                          grip=(0, -30, -36), lean=(-10, 13, 10), squash=(-0.08, 0.07, 0.02), l_out=(50, 75, 60), sway=(-14, 20, 10)))
 
 
 def launch(figure):
@@ -69,14 +69,14 @@ STRIKE_TIMES = 0, 0.12, 0.21, 0.32, 0.5
 
 def club(figure):
     return Move(0.5, "fierce", add_strike(figure),
-                **through(figure.character, STRIKE_TIMES, lunge=(-20, 135, 130), y=(40, 10, 0), r_arm=(170, 75, 45), r_out=(55, 15, 12),
-                          r_reach=(1.4, 1.5, 1.3), grip=(55, -100, -125), lean=(-18, 22, 26), squash=(-0.12, 0.05, 0.14), l_out=(80, 60, 40),
+                **through(figure.character, STRIKE_TIMES, lunge=(-20, 105, 100), y=(40, 10, 0), r_arm=(170, 95, 70), r_out=(55, 15, 12),
+                          r_reach=(1.4, 1.5, 1.3), grip=(55, -62, -88), lean=(-18, 12, 15), squash=(-0.12, 0.05, 0.14), l_out=(80, 60, 40),
                           sway=(-35, 45, 20)))
 
 
 def punch(figure):
     return Move(0.5, "fierce", add_strike(figure),
-                **through(figure.character, STRIKE_TIMES, lunge=(-28, 125, 120), r_arm=(-70, 90, 88), r_out=(45, 4, 4), r_reach=(0.9, 1.75, 1.55),
+                **through(figure.character, STRIKE_TIMES, lunge=(-28, 110, 105), r_arm=(-70, 90, 88), r_out=(45, 4, 4), r_reach=(0.9, 1.75, 1.55),
                           l_arm=(70, -50, -45), lean=(-14, 20, 17), roll=(9, -9, -7), r_leg=(-15, 35, 30), l_leg=(15, -45, -40),
                           squash=(0.1, -0.05, 0.04), sway=(-25, 40, 15)))
 
@@ -122,40 +122,43 @@ def conjure(figure):
                           l_out=(70, 60, 120, 80), squash=(-0.04, 0.16, -0.14, 0.06), y=(0, 0, 50, 0), tilt=(-8, -10, 6, 0), sway=(15, -20, 30, -10)))
 
 
-def add_jets(figure):
-    jets = Picture()
-    for side in -1, 1:
-        props.flame(jets, figure.view.x(side * (40 if figure.view is FRONT else 21)), -38, 80)
-    figure.prop("jets", jets, "pack", None)
-
-    def burn(animation, start, end):
-        animation.show("jets", {start: True, end: None}).scale("jets", wave((0, 0.14), cycles=round(animation.duration * 7), about=1))
+def burn(figure, animation, start, end):
+    """Lights Tikk's rocket pack."""
+    if "jets" not in figure.rig.slots:
+        jets = Picture()
+        for side in -1, 1:
+            props.flame(jets, figure.view.x(side * (40 if figure.view is FRONT else 21)), -38, 80)
+        figure.prop("jets", jets, "pack", None)
+    animation.show("jets", {start: True, end: None}).scale("jets", wave((0, 0.14), cycles=round(animation.duration * 7), about=1))
+    if figure.view.shows_face:
         animation.reorder(0, "jets", "shadow")
-    return burn
 
 
 def barrage(figure):
     """Tikk lifts off and fires three volleys."""
-    burn, volleys = add_jets(figure), (0.4, 0.7, 1.0)
-    figure.burn = burn
+    volleys = 0.4, 0.7, 1.0
 
     def kicks(size):
         return {time + delay: size * share for time in volleys for delay, share in ((-0.02, 0), (0.05, 1), (0.25, 0))}
 
     def fire(animation):
-        burn(animation, 0.12, 1.35)
+        burn(figure, animation, 0.12, 1.35)
         for time in volleys:
             animation.event(time, "attack")
     return Move(1.5, "fierce", fire, y={0.12: 0, 0.35: 70, 1.2: 80, 1.4: 0}, squash={0: 0, 0.1: 0.2, 0.25: -0.12, 0.4: 0, 1.35: 0, 1.42: 0.14, 1.5: 0},
                 lunge=kicks(-20), recoil=kicks(16), lean=kicks(-16), sway=kicks(-35), splay={0.12: 0, 0.35: 24, 1.2: 24, 1.4: 0})
 
 
-def slam(figure):
-    """Gorm gathers himself, leaps, and brings both fists down."""
-    arms = dict(arm=(-40, 165, 175, 60, 55), out=(50, 40, 30, 10, 10), reach=(1, 1.4, 1.5, 1.5, 1.4))
-    return Move(1.3, {0: "blink", 0.3: "fierce"}, lambda animation: animation.event(0.7, "attack"),
-                **through(figure.character, (0, 0.28, 0.48, 0.6, 0.7, 1.0, 1.3), y=(0, 120, 130, 0, 0), lunge=(-15, 10, 25, 45, 45),
-                          squash=(0.2, -0.15, -0.05, 0.24, 0.1), lean=(14, -16, -22, 30, 24), splay=(15, 10, 30, 25, 22), sway=(0, -35, -20, 45, 0),
+def energy_blast(figure):
+    """Gorm gathers his strength, then thrusts both fists out for as long as the wave lasts."""
+    arms = dict(arm=(20, 25, 90, 90), out=(75, -25, -14, -14), reach=(1.1, 0.9, 1.6, 1.5))
+    figure.prop("energy", Picture().glow(0, 0, 70, FRIENDLY_CYAN).glow(0, 0, 40, WHITE), "qianghuo", None)
+
+    def release(animation):
+        animation.event(0.75, "attack").show("energy", {0.3: True, 0.8: None}).scale("energy", {0.3: 0.1, 0.7: 1.3})
+    return Move(4.8, {0: "blink", 0.6: "fierce"}, release, sway=wave(16, cycles=14, about=-14), tilt=wave(1.5, cycles=18),
+                **through(figure.character, (0, 0.25, 0.6, 0.73, 4.5, 4.8), squash=(-0.08, 0.16, 0.03, 0.06), lean=(-8, -14, 14, 10),
+                          splay=(8, 22, 22, 22), r_leg=(0, -15, 28, 28), l_leg=(0, 15, -36, -36),
                           **{f"{side}_{name}": values for side in "rl" for name, values in arms.items()}))
 
 
@@ -222,7 +225,7 @@ def misfire(figure):
     figure.prop("soot", props.puff(figure.character.picture(), 0, 0, 60, "#D8D4E8"), at=(0, 30))
 
     def vanish(animation):
-        figure.burn(animation, 0.4, 1.35)
+        burn(figure, animation, 0.4, 1.35)
         animation.show("soot", {0.45: True}).scale("soot", {0.45: 0.3, 0.9: 1.5}, OUT).fade("soot", {0.65: 1, 1.0: 0})
         animation.show("twinkle", {1.3: True}).scale("twinkle", {1.3: 0.05, 1.45: 1.2, 1.7: 0.01}).rotate("twinkle", {1.3: 0, 1.7: 150}, LINEAR)
     return Move(1.7, {0: "hurt", 0.25: "shock"}, vanish, squash={0: 0, 0.1: 0.12, 0.18: -0.05, 0.26: 0.14, 0.4: 0.25, 0.5: -0.25, 0.8: 0},
@@ -258,7 +261,7 @@ PARTNERS = {
     3: Partner(Velna, blow_bubble, blow_kisses, float_off),
     4: Partner(Doro, throw, conjure, wound_up),
     5: Partner(Tikk, launch, barrage, misfire, skill_in_all_views=True),
-    6: Partner(Gorm, punch, slam, surrender, melee=True, skill_in_all_views=True),
+    6: Partner(Gorm, punch, energy_blast, surrender, melee=True, skill_in_all_views=True),
 }
 
 

@@ -1,7 +1,7 @@
 """Things that the partners hold and throw. Each draws about (x, y) on a picture."""
 
-from kit import INK, WHITE, alpha, arc, box, capsule, circle, ellipse, polar, polygon, star, stroke, union
-from kit.palette import BISCUIT, CREAM, GOLD, ORANGE, PURPLE, RED, SKY, STEEL, TOMATO, YELLOW, shade
+from kit import WHITE, alpha, arc, box, capsule, circle, ellipse, polar, polygon, star, stroke, union
+from kit.palette import GOLD, RED, SKY, STEEL, TOMATO, YELLOW, shade
 
 WOOL = "#B984EA"
 

@@ -14,13 +14,16 @@ class Tamo(Cat):
     fur = SLATE
     iris = "#3DBE62"
     moods = {"calm": ("open", "cat", None), "fierce": ("angry", "fangs", None)}
-    rest = {"r_arm": 48, "r_out": 26, "r_reach": 1.2}
+    rest = {"r_arm": 45, "r_out": 26, "r_reach": 1.25}
     muzzle = MUZZLE
     aims = True
 
     def paint_head(self, head):
         for x, low in (-19, 42), (0, 32), (19, 42):
             head.patch(polygon((x - 7, 70), (x, low), (x + 7, 70), round=3), STRIPE)
+        for around in -92, 92:
+            for y, half in (14, 17), (-6, 21):
+                head.patch(stroke([(-half, y + 2), (0, y), (half, y + 2)], (2, 11, 2)), STRIPE, around)
         for y, half in (42, 30), (18, 42), (-6, 36), (-28, 22):
             head.patch(stroke([(-half, y + 4), (0, y - 2), (half, y + 4)], (2, 12, 2)), STRIPE, BEHIND)
 
