@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "characters/skill_icon.h"
@@ -110,15 +112,17 @@ protected:
     // Undoes whatever the skill has put into the battle.
     virtual void clearSkill() {}
     virtual bool fightsDuringSkill() const { return false; }
+    // The skill action is drawn in every view.
+    virtual bool aimsSkill() const { return false; }
 
     void setStage(PartnerStage next) { partnerStage = next; }
     // An action cannot start again before another has come between.
     void setAction(PartnerAction action, bool loop);
     bool hasCompleted(PartnerAction action) const { return currentAction != action || isActionComplete; }
-    // Plays an action in the front view alone, without making it the current one.
-    void playInFront(PartnerAction action, bool loop);
     void changeDirection(Direction facing) { face(facing); }
     void updateDirection(float radians);
+    // Faces a target from which the partner lies at that offset.
+    void faceAwayFrom(engine::Vec2 offset);
     // Heads for a point at walking speed, facing it.
     void headFor(engine::Vec2 point);
     // Walks to the formation slot, or stands there.
@@ -133,19 +137,24 @@ protected:
     void showSkillIcon(int z);
     // Faces the player, idle.
     void standInFront();
-    // The front view's skill animation, once.
+    // The front view's skill animation, once, after which the present action goes on.
     void playSkillPose();
     // The hero cannot be hurt until the skill has ended.
     void shieldHero(Player& hero);
-    void unshieldHero();
     // Play resumes, although the skill may go on.
     void handBattleBack();
-    // The icon has finished: it goes, and play resumes.
+    // Hurts the fighting enemies that stand in an area, with the partner's damage times a factor.
+    void blastEnemies(float factor, const std::function<bool(engine::Vec2)>& isInArea) const;
+    void startIconExit();
+    // Ends the steps, and returns true, once the icon's exit has played.
+    bool leaveAfterIcon(std::optional<Sound> sound = {});
+    // The icon goes, and play resumes.
     void endSkillSteps();
     // Nothing of the skill lasts any more.
     void endSkill();
 
     const PartnerAttributes parAtt;
+    const int fireIntervalFrames;
     // A target was locked in this frame.
     bool isShooting = false;
     engine::Vec2 followPoint{};
@@ -166,6 +175,7 @@ private:
     std::shared_ptr<Enemy> getLockTarget();
     void die();
     void skillTrigger(Player& hero);
+    void unshieldHero();
 
     PartnerStage partnerStage = PartnerStage::None;
     bool isActionComplete = true;

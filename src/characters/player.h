@@ -213,8 +213,9 @@ private:
     void endStorm();
     void updatePepper();
     void setPowered(bool powered);
+    void endRescue();
     void updateTrail();
-    void addShadow(engine::Node& node);
+    void addShadow(SpineUtils& view);
 
     PlayerStage playerStage = PlayerStage::None;
     std::optional<std::pair<Outfit, WeaponId>> worn;
@@ -231,13 +232,13 @@ private:
     std::shared_ptr<SpineUtils> levelUpSkeleton;
 
     int itemFrame = 0;
-    int itemDuration = 0;
     std::optional<std::uint32_t> stormSoundId;
     std::shared_ptr<SpineUtils> itemHeadSkeleton;
     std::shared_ptr<SpineUtils> pepperSkeleton;
     std::shared_ptr<engine::ParticleSystem> pepperLight;
     std::shared_ptr<engine::ParticleSystem> pepperStars;
     std::vector<std::shared_ptr<engine::Node>> trailSprites;
-    int trailFrame = 0;
+    bool isEvenTrailFrame = false;
+    // An afterimage is left on every second frame, the first time the hero may turn in it.
     bool isShadowDue = false;
 };

@@ -3,7 +3,6 @@
 #include "engine/scene/node.h"
 #include "world/map_object.h"
 
-class Enemy;
 class Player;
 
 // Each is its item's id minus one.
@@ -16,7 +15,6 @@ enum class UseItemStage { WaitingForOverlay = 0, Running = 1, Finished = 3 };
 // finished.
 class UseItem : public MapObject {
 public:
-    static constexpr const char* kFolder = "gameScene/effect/useitem/";
     // The snow on the HUD layer, which is kept for the next storm.
     static constexpr const char* kStormNodeName = "storm";
 
@@ -49,6 +47,7 @@ private:
 
     void play(Act act);
     void exchangeAnimation() { play(Act::Opening); }
+    engine::ActionPtr flyTo(engine::Vec2 screenPoint) const;
     void begin(Player& hero);
     void perform();
     void updatePerformance(Player& hero);

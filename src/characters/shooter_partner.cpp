@@ -1,0 +1,34 @@
+#include "characters/shooter_partner.h"
+
+#include "world/enemy.h"
+
+void ShooterPartner::updateAttack(const Enemy& target) {
+    faceAwayFrom(position() - target.position());
+    if (fireCounter < fireIntervalFrames) {
+        ++fireCounter;
+        return;
+    }
+    playAttackSound();
+    shotPending = true;
+    fireCounter = 0;
+}
+
+void ShooterPartner::playGait(bool walking) {
+    if (!isShooting || isHurt || !shotPending) {
+        Partner::playGait(walking);
+    } else if (fireCounter == 0) {
+        setAction(walking ? PartnerAction::RunShot : PartnerAction::Shot, gun.loopsShot);
+    }
+}
+
+void ShooterPartner::onActionComplete(PartnerAction action) {
+    if (action == PartnerAction::Shot || action == PartnerAction::RunShot || action == PartnerAction::HurtShot) {
+        shotPending = false;
+    }
+}
+
+std::shared_ptr<Bullet> ShooterPartner::bulletAttack(BulletKind kind, int shotDamage) {
+    Shot shot{.kind = kind, .damage = shotDamage, .muzzle = muzzlePoint(), .target = inPlay(lockTarget)};
+    if (shot.target.expired()) shot.angle = facingAngle(direction);
+    return Bullet::fire(ownerLayer.lock(), shot);
+}
