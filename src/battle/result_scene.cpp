@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/globe.h"
-#include "frontend/recommend_scene_ads.h"
+#include "frontend/recommend_scene.h"
 #include "services/http_utils.h"
 
 using namespace engine;
@@ -139,9 +139,8 @@ void ResultScene::skipAnimation() {
 
 void ResultScene::leave() {
     if (type == ResultType::Failure) {
-        if (const auto advice = chooseRecommendation(true)) {
-            isResult = true;
-            return openOverlay(RecommendScene_Ads::create(*advice));
+        if (const Recommendation advice = chooseRecommendation(true)) {
+            return openOverlay(RecommendScene_Ads::create(advice));
         }
     }
     endAndSwitchScene(HttpUtils::introStage >= HttpUtils::TUTORIAL_DONE ? SceneId::StageMap : SceneId::Hub, true);

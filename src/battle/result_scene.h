@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "data/session_state.h"
 #include "foundation/scene_utils.h"
 #include "widgets/motions.h"
 
@@ -12,7 +11,7 @@ enum class ResultType { Success = 0, Failure = 1 };
 
 // The overlay that ends a battle. It saves the hero's level, counts up the time and the biscuits, waits for OK and
 // leaves for the stage map, or for the hub during the tutorial. After a defeat it may first recommend something.
-class ResultScene : public SceneUtils, public ResultState {
+class ResultScene : public SceneUtils {
 public:
     // OK cuts the counting short.
     enum class Phase { Arriving, Counting, WaitingForOk, Leaving };

@@ -44,8 +44,8 @@ Routine DropInPanel::riseOut() {
     co_await animationEnd(*frame);
 }
 
-Routine DropInPanel::close() {
+Routine DropInPanel::close(const char* riseAnimation) {
     co_await hideContent();
-    frame->play(look.riseOut, false);
+    frame->play(riseAnimation ? riseAnimation : look.riseOut, false);
     co_await brighten(CLOSING_TIME);
 }

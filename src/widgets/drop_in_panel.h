@@ -23,8 +23,8 @@ public:
     // The content fades in when the panel has landed, and out before it rises.
     Routine dropIn(PanelLook face, NodePtr content, float contentFadeTime = FADE_TIME);
     Routine riseOut();
-    // Rises while the shade lifts.
-    Routine close();
+    // Rises while the shade lifts, with its look's animation or with this one.
+    Routine close(const char* riseAnimation = nullptr);
 
 private:
     Condition hideContent();

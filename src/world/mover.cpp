@@ -1,10 +1,32 @@
 #include "world/mover.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "foundation/globe.h"
 #include "world/battle_state.h"
 #include "world/map_fixtures.h"
 
 using engine::Rect;
+
+namespace {
+
+// Feet that end flush with an obstacle may overlap it by a rounding error.
+constexpr float kFlush = 0.01f;
+
+Rect transposed(const Rect& rect) {
+    return {rect.y, rect.x, rect.height, rect.width};
+}
+
+// As much of a sideways step as the obstacle leaves.
+float freeStepAlongX(const Rect& feet, float step, const Rect& obstacle) {
+    if (feet.bottom() > obstacle.top() - kFlush || feet.top() < obstacle.bottom() + kFlush) return step;
+    const float gap = step > 0 ? obstacle.left() - feet.right() : feet.left() - obstacle.right();
+    const float length = std::abs(step);
+    return gap < -length - kFlush ? step : std::copysign(std::clamp(gap, 0.0f, length), step);
+}
+
+}  // namespace
 
 Mover::Stopped Mover::stopAt(const Rect& obstacle) {
     Stopped stopped;
@@ -38,6 +60,26 @@ void Mover::stopAtWalls() {
     const Battle* battle = BattleState::m_pInstanceGameScene;
     if (!battle || velocity == engine::Vec2{}) return;
     for (const Collision* wall : battle->getCollisions(feet, false)) stopAt(wall->getRect());
+}
+
+Mover::Stopped Mover::stopBefore(std::span<const Rect> obstacles) {
+    const auto advance = [](float& coordinate, float& step, float free) {
+        if (std::abs(free) >= std::abs(step)) return false;
+        coordinate += free;
+        step = 0;
+        return true;
+    };
+    float freeX = velocity.x;
+    for (const Rect& obstacle : obstacles) freeX = freeStepAlongX(feet, freeX, obstacle);
+    const Rect turnedFeet = transposed(feet.movedBy({freeX, 0}));
+    float freeY = velocity.y;
+    for (const Rect& obstacle : obstacles) freeY = freeStepAlongX(turnedFeet, freeY, transposed(obstacle));
+    return {advance(position.x, velocity.x, freeX), advance(position.y, velocity.y, freeY)};
+}
+
+Rect Mover::reach() const {
+    return {feet.x + std::min(velocity.x, 0.0f), feet.y + std::min(velocity.y, 0.0f), feet.width + std::abs(velocity.x),
+            feet.height + std::abs(velocity.y)};
 }
 
 Mover::Stopped Mover::keepInside(const Rect& area) {

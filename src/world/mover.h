@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "world/geometry.h"
 
 // One frame's step of something that must not walk through things. Fill it, let it meet its obstacles, then take
@@ -21,6 +23,11 @@ struct Mover {
     Stopped stopAt(const engine::Rect& obstacle);
     // `stopAt` for every wall that the feet meet.
     void stopAtWalls();
+    // Cuts the step before it enters any of the obstacles, first along x and then along y, so that no change of speed
+    // or direction slips through. Feet that are deeper in one than a step pass on through it.
+    Stopped stopBefore(std::span<const engine::Rect> obstacles);
+    // Everything that the feet can touch in this step.
+    engine::Rect reach() const;
     // Stops at the border of an area that the step would leave.
     Stopped keepInside(const engine::Rect& area);
 };
