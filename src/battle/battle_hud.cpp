@@ -59,7 +59,8 @@ float percentOf(float part, float whole) {
 BattleHud::PartnerPanel makePartnerPanel(const std::shared_ptr<Node>& root) {
     const auto portrait = widget<Sprite>(*root, HudTag::Portrait);
     const Vec2 middle{portrait->width() / 2, portrait->height() / 2};
-    const auto glow = portrait->add(SpineUtils::create("gameScene/ui/battleui_ani_tbtouxiang"), {.z = 1, .at = {32, 32}});
+    const auto glow =
+        portrait->add(SpineUtils::create("gameScene/ui/battleui_ani_tbtouxiang"), {.z = 1, .at = {32, 32}});
     glow->setName("skillSpine");
     glow->play("1_chixu", true);
     root->setVisible(false);
@@ -73,7 +74,8 @@ BattleHud::PartnerPanel makePartnerPanel(const std::shared_ptr<Node>& root) {
 }  // namespace
 
 BattleHud::BattleHud(Node& uiLayer) {
-    blackCover = uiLayer.add(ColorLayer::create(colors::Black, {kScreenWidth, kScreenHeight}), {.z = 100, .opacity = 0});
+    blackCover =
+        uiLayer.add(ColorLayer::create(colors::Black, {kScreenWidth, kScreenHeight}), {.z = 100, .opacity = 0});
     hurtFlash = uiLayer.add(Sprite::create("gameScene/effect/battle/explodeSceneEffect.png"),
                             {.z = -1, .anchor = BottomLeft, .scale = 2, .opacity = 0});
     hurtFlash->setName("redLayerColor");

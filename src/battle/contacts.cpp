@@ -36,7 +36,9 @@ public:
     Effect* effect() const { return isAttackBox() ? as<Effect>(ContactNodeName::Effect) : nullptr; }
     Bullet* friendlyBullet() const { return bullet() && !bullet()->isHostile() ? bullet() : nullptr; }
     Bullet* hostileBullet() const { return bullet() && bullet()->isHostile() ? bullet() : nullptr; }
-    Partner* strikingPartner() const { return partner() && partner()->isMelee() && isAttackBox() ? partner() : nullptr; }
+    Partner* strikingPartner() const {
+        return partner() && partner()->isMelee() && isAttackBox() ? partner() : nullptr;
+    }
 
 private:
     template <class Object>

@@ -35,7 +35,7 @@ Actor actorOf(const SceneFrame& command) {
     if (command.layer == CutsceneLayer::Hero) return {BattleState::player};
     if (command.layer == CutsceneLayer::Enemy) {
         if (const auto enemy = findById(BattleState::enemyVector, command.objectId)) {
-            return {enemy, enemy->mapSize.x / 2};
+            return {enemy, enemy->mapSize.width / 2};
         }
     } else if (const auto special = findById(BattleState::specialObjectVector, command.objectId)) {
         return {special, special->contentWidth / 2};

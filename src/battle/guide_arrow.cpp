@@ -25,7 +25,8 @@ Vec2 placeFor(Vec2 offset) {
 }  // namespace
 
 GuideArrow::GuideArrow(Node& uiLayer) {
-    arrow = uiLayer.add(loopingSkeleton("gameScene/elements/zhiyinjiantou_1", "zhiyinjiantou_1"), {.z = 100, .at = DESIGN_CENTER});
+    arrow = uiLayer.add(loopingSkeleton("gameScene/elements/zhiyinjiantou_1", "zhiyinjiantou_1"),
+                        {.z = 100, .at = DESIGN_CENTER});
     arrow->setVisible(false);
 }
 

@@ -47,8 +47,8 @@ std::string countText(int item) {
 std::shared_ptr<Sprite> createIcon(int item) {
     auto icon = Sprite::create(iconPicture(item));
     icon->setCascadeOpacity(true);
-    const auto label = icon->add(Label::create(TEXT_FONT, countText(item)),
-                                 {.anchor = BottomLeft, .at = {icon->width() - 30, 0}});
+    const auto label =
+        icon->add(Label::create(TEXT_FONT, countText(item)), {.anchor = BottomLeft, .at = {icon->width() - 30, 0}});
     label->setKerning(1.75f);
     label->setName("itemNum");
     return icon;

@@ -18,7 +18,7 @@ class ItemWheel {
 public:
     enum class Phase {
         AtRest,
-        ShortPress,  // OK is down, but not yet for long
+        ShortPress,    // OK is down, but not yet for long
         WaitingToUse,  // after a short press, until the hero has reloaded
         Open,
         Confirming,

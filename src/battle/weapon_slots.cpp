@@ -51,8 +51,8 @@ void WeaponSlots::initWeaponUI() {
 void WeaponSlots::weaponChange(int slot) {
     Sprite& coming = *changeVector.at(slot);
     Sprite& going = *changeVector.at(1 - slot);
-    coming.run(sequence(stepAside(deltaPoint / 4), call([this, slot] { changeZorder(slot); }),
-                        settle(going.position(), 1)));
+    coming.run(
+        sequence(stepAside(deltaPoint / 4), call([this, slot] { changeZorder(slot); }), settle(going.position(), 1)));
     going.run(sequence(stepAside(-deltaPoint / 4), settle(coming.position(), kBackScale)));
 }
 

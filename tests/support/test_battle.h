@@ -60,7 +60,8 @@ public:
     // Where the hero stands, from his start point.
     static engine::Vec2 walked() { return hero().position() - test_map::kStart; }
 
-    // An enemy at an offset from the hero. It wakes like any that is placed on a map; an inactive one only stands there.
+    // An enemy at an offset from the hero. It wakes like any that is placed on a map; an inactive one only stands
+    // there.
     std::shared_ptr<Enemy> spawn(EnemyKind kind, engine::Vec2 offset, bool active = true);
     // The hit points that a spawned enemy began with.
     int fullHp(const std::shared_ptr<Enemy>& enemy) const { return startingHp.at(enemy); }

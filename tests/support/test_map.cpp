@@ -33,7 +33,8 @@ void writeObject(std::ostream& out, const MapItem& object, int id) {
     const Rect area = object.area.movedBy(test_map::kStart);
     out << "<object id='" << id << "' x='" << area.x << "' y='" << test_map::kSize.height - area.top() << "' width='"
         << area.width << "' height='" << area.height << "'><properties>";
-    for (const auto& [name, value] : object.properties) out << "<property name='" << name << "' value='" << value << "'/>";
+    for (const auto& [name, value] : object.properties)
+        out << "<property name='" << name << "' value='" << value << "'/>";
     out << "</properties></object>\n";
 }
 
@@ -66,7 +67,11 @@ MapItem exit(const Rect& area, const std::string& nextMap) {
 }
 
 MapItem trigger(const Rect& area, TriggerCommand command, int p1, int p2, int p3) {
-    return item("Trigger", area).with("Command", toInt(command)).with("Param1", p1).with("Param2", p2).with("Param3", p3);
+    return item("Trigger", area)
+        .with("Command", toInt(command))
+        .with("Param1", p1)
+        .with("Param2", p2)
+        .with("Param3", p3);
 }
 
 MapItem battleZone(int id, const Rect& area, int spawnZoneId) {
@@ -74,7 +79,11 @@ MapItem battleZone(int id, const Rect& area, int spawnZoneId) {
 }
 
 MapItem spawnZone(int id, const Rect& area, EnemyKind kind, int amount) {
-    return item("Born Point", area).with("id", id).with("Enemy", enemyNumber(kind)).with("Rate", 1).with("Amount", amount);
+    return item("Born Point", area)
+        .with("id", id)
+        .with("Enemy", enemyNumber(kind))
+        .with("Rate", 1)
+        .with("Amount", amount);
 }
 
 MapItem enemy(int id, EnemyKind kind, Vec2 at, bool active) {
