@@ -1,0 +1,1 @@
+"""The level tables of the weapons, the hero and the partners."""

@@ -1,0 +1,5 @@
+#include "app/screen_table.h"
+
+#include "foundation/screens.h"
+
+void defineScreens() {}

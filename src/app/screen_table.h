@@ -1,0 +1,4 @@
+#pragma once
+
+// Tells Screens which class stands behind each SceneId.
+void defineScreens();

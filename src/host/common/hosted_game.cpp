@@ -1,0 +1,47 @@
+#include "host/common/hosted_game.h"
+
+#include <iostream>
+
+#include "engine/scene/director.h"
+#include "server/game_server.h"
+
+HostedGame::HostedGame(Host& host) : host(host) {}
+
+HostedGame::~HostedGame() {
+    stop();
+}
+
+void HostedGame::start(Settings settings, std::optional<SceneId> firstScreen) {
+    std::error_code error;
+    std::filesystem::create_directories(settings.dataDir, error);
+    if (settings.serverUrl.empty()) {
+        if (error)
+            throw std::runtime_error("cannot make the data folder " + settings.dataDir.string() + ": " +
+                                     error.message());
+        ownServer = std::make_unique<GameServer>(
+            GameServer::Options{.database = databaseIn(settings.dataDir), .gameKey = GameServer::randomKey()});
+        settings.serverUrl = ownServer->baseUrl();
+        settings.gameKey = ownServer->gameKey();
+    }
+    Host::current = &host;
+    application.launch(settings, firstScreen);
+}
+
+void HostedGame::stop() {
+    application.shutDown();
+    ownServer.reset();
+    if (Host::current == &host) Host::current = nullptr;
+}
+
+int HostedGame::play(const Settings& settings) {
+    int exitCode = EXIT_SUCCESS;
+    try {
+        start(settings);
+        engine::director().run();
+    } catch (const std::exception& error) {
+        std::cerr << "tamo: " << error.what() << '\n';
+        exitCode = EXIT_FAILURE;
+    }
+    stop();
+    return exitCode;
+}
