@@ -3,10 +3,11 @@
 from dataclasses import dataclass
 from typing import Callable
 
-from kit import INK, WHITE, Picture, blob, blush, brow, capsule, circle, ellipse, eye, mouth, polygon, rect, stroke, union
+from kit import (INK, WHITE, Picture, blob, blush, brow, capsule, circle, ellipse, eye, mouth, polygon, rect, stroke,
+                 union)
 from kit.palette import PINK
 
-from .views import surface
+from .views import FRONT, surface
 
 LINE = 5.5
 
@@ -70,7 +71,7 @@ class Character:
     lashes, blushes = False, True
     dark_eyes = ()  # the sides on which a closed eye needs a pale line to show
     brow_colour = INK
-    snout, mouth_y, mouth_width = 76, -31, 30
+    snout, mouth_y, mouth_width = 76, -33, 30
     moods = {}
 
     # The pose at rest, where it differs from arms hanging down; see moves.py.
@@ -115,17 +116,20 @@ class Character:
             cheek, cheek_facing = view.spot(side * (self.eye_gap + 19), radius + 6)
             if self.blushes and cheek_facing > 0.45:
                 blush(p, cheek, self.eye_y - self.eye_size - 5, 11)
-            self.draw_eye(p, x, side, eyes, narrow=0.86 * min(1, 0.45 + 0.65 * facing), gaze=0.3 * view.sin - 0.1 * side * view.cos)
+            self.draw_eye(p, x, side, eyes, narrow=0.86 * min(1, 0.45 + 0.65 * facing),
+                          gaze=0.3 * view.sin - 0.1 * side * view.cos)
             if slant is not None:
                 brow(p, x, self.eye_y + self.eye_size + 3, 28 * (0.5 + facing / 2), slant, side, self.brow_colour)
         mouth(p, view.x(0, self.snout - 3), self.mouth_y, self.mouth_width * (1 - 0.25 * view.sin), lips)
+        self.draw_nose(p, view)
         return p
 
     def draw_eye(self, p, x, side, mood, narrow, gaze):
         if self.lashes and mood not in ("dead", "hurt"):
             reach, level = self.eye_size * narrow, self.eye_y + (4 if mood in ("open", "wide", "angry") else -4)
             for rise in 0, 8:
-                p.line([(x + side * (reach - rise / 2), level + rise), (x + side * (reach + 10 - rise / 3), level + 6 + rise * 1.4)],
+                p.line([(x + side * (reach - rise / 2), level + rise),
+                        (x + side * (reach + 10 - rise / 3), level + 6 + rise * 1.4)],
                        width=(5, 2.5))
         drawn = eye(self.picture(), x, self.eye_y, self.eye_size, mood, self.iris, (gaze, 0), side, narrow)
         p.place(drawn.silhouette("#E9E4F5") if side in self.dark_eyes and mood in CLOSED_EYES else drawn)
@@ -135,7 +139,8 @@ class Character:
         chest, waist, low = self.chest * slim, self.waist * slim, self.hip_y - 14
         right = [(chest, self.neck_y - 8), (waist + flare / 3, low + (self.neck_y - low) * 0.38)]
         right += [(waist + flare, low - 2, 0)] if flare else [(waist * 0.72, low + 5)]
-        return blob((0, self.neck_y + 8), *right, (0, low - (10 if flare else 1)), *((-x, *rest) for x, *rest in reversed(right)))
+        return blob((0, self.neck_y + 8), *right, (0, low - (10 if flare else 1)),
+                    *((-x, *rest) for x, *rest in reversed(right)))
 
     def torso(self, view, outfit):
         p = self.picture()
@@ -156,10 +161,12 @@ class Character:
         long_sleeves = outfit.sleeves and not outfit.short_sleeves
         hand = circle(0, -length, self.hand)
         marks = [(rect(-40, -length + self.hand - 4, 80, 12), outfit.cuffs)] if outfit.cuffs else []
-        p.draw(capsule((0, 0), (0, -length), width + (3 if long_sleeves else 0)) | hand, outfit.sleeves if long_sleeves else self.fur,
+        p.draw(capsule((0, 0), (0, -length), width + (3 if long_sleeves else 0)) | hand,
+               outfit.sleeves if long_sleeves else self.fur,
                light=False, depth=5, marks=[*marks, (hand.grown(1), outfit.gloves or self.paws)])
         if outfit.short_sleeves:
-            p.draw(capsule((0, 1), (0, -30), (width + 4, width + 12)) & rect(-40, -length * 0.45, 80, 60), outfit.sleeves, light=False)
+            p.draw(capsule((0, 1), (0, -30), (width + 4, width + 12)) & rect(-40, -length * 0.45, 80, 60),
+                   outfit.sleeves, light=False)
         return p
 
     def leg(self, view, outfit):
@@ -167,7 +174,8 @@ class Character:
         ground, size = -self.hip_y, self.leg_width
         foot = ellipse(view.x(0, 9), ground + 10, size * (0.72 + 0.2 * view.sin), 12)
         sock = foot.grown(1) | rect(-40, ground, 80, 24)
-        p = self.picture().draw(capsule((0, 0), (0, ground + 14), (size + 4, size)) | foot, outfit.trousers or self.fur, light=False,
+        p = self.picture().draw(capsule((0, 0), (0, ground + 14), (size + 4, size)) | foot, outfit.trousers or self.fur,
+                                light=False,
                                 depth=5, marks=[(sock, outfit.shoes or self.paws)])
         for toe in (-5, 5) if view.shows_face and not outfit.shoes else ():
             x = view.x(toe * 1.1, 17)
@@ -178,14 +186,19 @@ class Character:
         """Hanging from the neck."""
         drift, drop = -48 * view.sin, self.hip_y - self.neck_y - 22
         half = 66 - 22 * view.sin
-        cloth = blob((-24, 2, 0), (drift * 0.6 - half * 0.75, drop / 2), (drift - half, drop + 8, 0), (drift - half / 2, drop + 2),
-                     (drift, drop + 8), (drift + half / 2, drop), (drift + half, drop + 8, 0), (drift * 0.5 + half * 0.7, drop / 2), (24, 2, 0))
+        cloth = blob((-24, 2, 0), (drift * 0.6 - half * 0.75, drop / 2), (drift - half, drop + 8, 0),
+                     (drift - half / 2, drop + 2),
+                     (drift, drop + 8), (drift + half / 2, drop), (drift + half, drop + 8, 0),
+                     (drift * 0.5 + half * 0.7, drop / 2), (24, 2, 0))
         return self.picture().draw(cloth, colour)
 
     def tail(self, view, picture):
         """The picture is drawn trailing to the left."""
         seen = self.picture().place(picture, scale=(1 if view.sin else -view.cos, 1))
-        return Dangler("tail", seen, "body", view.point(0, -self.waist * 0.62, self.hip_y + (2 if view.shows_face else 16)),
+        if view is FRONT:
+            return Dangler("tail", seen, "body", (self.waist * 0.55, self.hip_y))
+        return Dangler("tail", seen, "body",
+                       view.point(0, -self.waist * 0.62, self.hip_y + (2 if view.shows_face else 16)),
                        in_front=not view.shows_face)
 
     def skull(self):
@@ -198,11 +211,9 @@ class Character:
         forward = self.snout - rx * (0.55 - 0.2 * view.sin)
         return ellipse(view.x(0, forward if view.shows_face else forward * 1.1), y, rx * (1 - 0.12 * view.sin), ry)
 
-    def nose(self, p, view, y, size=8, colour="#F56C8E"):
-        if view.shows_face:
-            x = view.x(0, self.snout + 4 + 10 * view.sin)
-            p.flat(polygon((x - size, y + size * 0.6), (x + size, y + size * 0.6), (x, y - size * 0.8), round=size * 0.7), colour,
-                   line=self.line * 0.55)
+    def draw_nose(self, p, view):
+        x = view.x(0, self.snout + 14 * view.sin ** 3)
+        p.flat(polygon((x - 8, -16), (x + 8, -16), (x, -27), round=6), "#F56C8E", line=self.line * 0.55)
 
 
 class Cat(Character):
@@ -224,7 +235,8 @@ class Cat(Character):
         return right.mirrored() | right.moved(-view.sin * 14, 0)
 
     def head_shape(self, view):
-        return union(self.skull(), self.cheeks(view), self.ear(view, -1), self.ear(view, 1), self.muzzle_shape(view, 34, 24, -28))
+        return union(self.skull(), self.cheeks(view), self.ear(view, -1), self.ear(view, 1),
+                     self.muzzle_shape(view, 34, 24, -28))
 
     def paint_head(self, head):
         """Markings of the fur."""
@@ -234,11 +246,11 @@ class Cat(Character):
         with surface(p, view, self.head_shape(view), fur or self.fur, self.head_size[0] + 4, depth=11) as head:
             (paint or self.paint_head)(head)
             if view.shows_face:
-                p.fill(self.muzzle_shape(view, 35, 27, -31) | ellipse(view.x(0, self.snout), -12, 11, 16), muzzle_colour or self.paws)
+                p.fill(self.muzzle_shape(view, 35, 27, -31) | ellipse(view.x(0, self.snout), -12, 11, 16),
+                       muzzle_colour or self.paws)
                 for side in (-1, 1) if view.cos > 0.5 else (-1,):
                     ear = self.ear(view, side)
                     p.fill(ear.scaled(0.56, (ear.centre[0] + side * 8, 72)) - self.skull().grown(1), self.inner_ear)
-        self.nose(p, view, -19)
         self.whiskers(p, view)
         return p
 

@@ -4,8 +4,8 @@ from dataclasses import dataclass
 from typing import Callable
 
 from kit import INK, WHITE, blob, box, circle, ellipse, polar, polygon, rect, star, stroke, union
-from kit.palette import (BISCUIT, BLUE, CHOCOLATE, CREAM, GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, STEEL, TOMATO, WOOD,
-                         YELLOW, shade)
+from kit.palette import (BISCUIT, BLUE, CHOCOLATE, CREAM, GOLD, GREEN, LIME, ORANGE, PINK, PURPLE, RED, STEEL, TOMATO,
+                         WOOD, YELLOW, shade)
 
 from .character import Outfit
 from .headwear import FOREST, NINJA
@@ -47,7 +47,8 @@ def pyjamas(body):
 
 
 def black_suit(body):
-    body.patch(neckline(23, 70), WHITE).patch(polygon((0, 124), (7, 92), (0, 80), (-7, 92)), INK).pen([(0, 70), (0, 40)])
+    body.patch(neckline(23, 70), WHITE).patch(polygon((0, 124), (7, 92), (0, 80), (-7, 92)), INK)
+    body.pen([(0, 70), (0, 40)])
 
 
 def santa_coat(body):
@@ -93,11 +94,13 @@ def ruff(p, view):
 
 def armour(body):
     body.band(46, 3, INK).band(58, 3, INK).band(68, 8, GOLD)
-    body.patch(blob((-17, 116, 0), (17, 116, 0), (14, 92), (0, 80, 0), (-14, 92)), BLUE, edge=True).patch(star(0, 101, 10), GOLD)
+    body.patch(blob((-17, 116, 0), (17, 116, 0), (14, 92), (0, 80, 0), (-14, 92)), BLUE, edge=True)
+    body.patch(star(0, 101, 10), GOLD)
 
 
 def trench_coat(body):
-    body.patch(neckline(16, 96), BLACK).patch(polygon((14, 128), (32, 112), (2, 90)).twinned(), shade(BISCUIT), edge=True)
+    body.patch(neckline(16, 96), BLACK).patch(polygon((14, 128), (32, 112), (2, 90)).twinned(), shade(BISCUIT),
+                                              edge=True)
     body.pen([(4, 90), (4, 30)]).pen([(0, 60), (0, 30)], around=BEHIND)
     belt(body, WOOD, STEEL, 68)
     for x in -14, 17:
@@ -112,11 +115,13 @@ CLOTHES = {
     205: Outfit(RED, RED, cuffs=WHITE, gloves=GREEN, trousers=RED, shoes=BLACK, flare=6, paint=santa_coat),
     206: Outfit(CREAM, CREAM, gloves=BISCUIT, trousers=DENIM, shoes=WOOD, paint=cowboy_clothes),
     207: Outfit(NINJA, NINJA, cuffs=RED, trousers=NINJA, shoes=STEEL, paint=ninja_jacket),
-    208: Outfit(FOREST, FOREST, True, cuffs=CHOCOLATE, trousers=BISCUIT, shoes=CHOCOLATE, flare=7, paint=forest_tunic, trim=quiver),
+    208: Outfit(FOREST, FOREST, True, cuffs=CHOCOLATE, trousers=BISCUIT, shoes=CHOCOLATE, flare=7, paint=forest_tunic,
+                trim=quiver),
     209: Outfit(WHITE, BLUE, True, gloves=WOOD, trousers=WHITE, shoes=RED, paint=baseball_jersey),
     210: Outfit("#B02E66", PURPLE, True, cuffs=WHITE, trousers=CREAM, shoes=PURPLE, flare=12, paint=doublet, trim=ruff),
     211: Outfit(STEEL, STEEL, cuffs=GOLD, gloves=STEEL, trousers=STEEL, shoes="#8892AC", cape=BLUE, paint=armour),
-    212: Outfit(BISCUIT, BISCUIT, cuffs=WOOD, gloves=BLACK, trousers=BLACK, shoes=CHOCOLATE, flare=10, paint=trench_coat),
+    212: Outfit(BISCUIT, BISCUIT, cuffs=WOOD, gloves=BLACK, trousers=BLACK, shoes=CHOCOLATE, flare=10,
+                paint=trench_coat),
 }
 
 
@@ -130,13 +135,15 @@ class FullSet:
 
 
 def royal_collar(body):
-    body.band(30, 38, WHITE).band(64, 9, GOLD, edge=True).patch(polygon((-8, 66), (8, 66), (14, 30), (-14, 30)), TEAL, edge=True)
+    body.band(30, 38, WHITE).band(64, 9, GOLD, edge=True)
+    body.patch(polygon((-8, 66), (8, 66), (14, 30), (-14, 30)), TEAL, edge=True)
     for y, colour in (96, GOLD), (104, TEAL), (111, RED), (117, GOLD):
         body.band(y, 30, colour, edge=y == 96, sag=20)
 
 
 def royal_headdress(p, view):
-    cloth = blob((0, 84), (62, 68), (104, -8), (98, -46, 0), (66, -84, 0), (48, -56, 0), (-48, -56, 0), (-66, -84, 0), (-98, -46, 0),
+    cloth = blob((0, 84), (62, 68), (104, -8), (98, -46, 0), (66, -84, 0), (48, -56, 0), (-48, -56, 0), (-66, -84, 0),
+                 (-98, -46, 0),
                  (-104, -8), (-62, 68)).scaled((1 - 0.14 * view.sin, 1)).moved(view.x(0, -8), 0)
     if view.shows_face:
         cloth -= rect(view.x(0, 42) - 64, -90, 128 + 60 * view.sin, 122, 26)
@@ -193,7 +200,8 @@ def champion_suit(body):
 
 
 def champion_mask(head):
-    head.patch(blob((0, 18), (34, 32), (74, 24, 0), (62, -16), (30, -26), (0, -8), (-30, -26), (-62, -16), (-74, 24, 0), (-34, 32)), TEAL, edge=True)
+    head.patch(blob((0, 18), (34, 32), (74, 24, 0), (62, -16), (30, -26), (0, -8), (-30, -26), (-62, -16), (-74, 24, 0),
+                    (-34, 32)), TEAL, edge=True)
     head.patch(rect(-90, 2, 180, 16), TEAL, BEHIND, edge=True)
 
 
@@ -204,9 +212,11 @@ def quiff(p, view):
 
 FULL_SETS = {
     401: FullSet(Outfit(cuffs=GOLD, shoes=GOLD, flare=8, paint=royal_collar), hat=royal_headdress),
-    402: FullSet(Outfit(LINEN, LINEN, cuffs="#D4C4A2", gloves=LINEN, trousers=LINEN, shoes="#D4C4A2", paint=bandages(range(50, 125, 14)),
+    402: FullSet(Outfit(LINEN, LINEN, cuffs="#D4C4A2", gloves=LINEN, trousers=LINEN, shoes="#D4C4A2",
+                        paint=bandages(range(50, 125, 14)),
                         trim=loose_bandage), LINEN, bandaged_head),
-    403: FullSet(Outfit("#6B46B8", "#6B46B8", gloves=LIME, trousers=BLACK, shoes=LIME, paint=spider_suit), "#6B46B8", spider_mask),
+    403: FullSet(Outfit("#6B46B8", "#6B46B8", gloves=LIME, trousers=BLACK, shoes=LIME, paint=spider_suit), "#6B46B8",
+                 spider_mask),
     404: FullSet(Outfit(ORANGE, ORANGE, gloves=TEAL, trousers=ORANGE, shoes=TEAL, cape=TEAL, paint=champion_suit),
                  paint_head=champion_mask, hat=quiff),
 }

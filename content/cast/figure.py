@@ -7,7 +7,7 @@ from kit.motion import FRAME_RATE, make_keys, value_at
 
 from .character import MOODS, Dangler
 from .moves import REST
-from .views import FRONT
+from .views import FRONT, FRONT_SIDE, SIDE
 
 ARMS = {"r": -1, "l": 1}
 SHORTEST_ARM = 0.72
@@ -24,7 +24,8 @@ class Figure:
         self.character = character
         self.view = view
         self.rig = Rig()
-        self.danglers = character.danglers(view) + [Dangler("cape", None, "body", (0, character.neck_y), 0.3, not view.shows_face)]
+        self.danglers = character.danglers(view) + [Dangler("cape", None, "body", (0, character.neck_y), 0.3,
+                                                            not view.shows_face)]
         self.rest = self.project(Pose(REST | character.rest))
         self.add_bones()
         self.add_slots()
@@ -64,14 +65,14 @@ class Figure:
         def danglers(parent, in_front):
             return [d.name for d in reversed(self.danglers) if d.parent == parent and d.in_front == in_front]
         trunk = ["l_leg", "r_leg", "body"]
-        head = [*danglers("head", False), "head", "face", "maozi", "shipin2", *danglers("head", True)]
-        if self.view is FRONT:
-            order = [*trunk, "shipin1", *head, "l_arm", "qiang", "r_arm"]
-        elif self.view.shows_face:
-            hand = ["qiang", "r_arm"]
-            order = ["l_arm", *trunk, "shipin1", *(hand + head if self.character.aims else head + hand)]
+        head = ["shipin1", *danglers("head", False), "head", "face", "maozi", "shipin2", *danglers("head", True)]
+        if self.view.shows_face:
+            behind, arms = ([], ["l_arm", "qiang", "r_arm"]) if self.view is FRONT else (["l_arm"], ["qiang", "r_arm"])
+            # A gun is large enough to hide a face.
+            order = behind + trunk + (arms + head if self.character.aims else head + arms)
         else:
-            order = ["qiang", "l_arm", *(trunk + ["r_arm"] if self.view.sin else ["r_arm"] + trunk), *danglers("body", True), "shipin1", *head]
+            middle = [*trunk, "r_arm"] if self.view.sin else ["r_arm", *trunk]
+            order = ["qiang", "l_arm", *middle, *danglers("body", True), *head]
         rig = self.rig
         rig.slot("shadow", "shadow", Picture().shadow(0, 0, self.character.waist + 36))
         bones = {"face": "head", "maozi": "head", "shipin2": "head", "shipin1": "body"}
@@ -112,24 +113,34 @@ class Figure:
             "figure": ((pose["x"] + lunge[0], pose["y"] + lunge[1]), pose["spin"],
                        (pose["size"] * (1 + pose["squash"]), pose["size"] * (1 - pose["squash"]))),
             "body": ((0, pose["bob"]), tip, (1, stoop)),
-            "neck": ((0, -(pose["nod"] + pose["lean"] / 2) * view.cos * 0.6), pose["tilt"] - pose["nod"] * view.sin - tip * 0.4, (1, 1)),
+            "neck": ((0, -(pose["nod"] + pose["lean"] / 2) * view.cos * 0.6),
+                     pose["tilt"] - pose["nod"] * view.sin - tip * 0.4, (1, 1)),
         }
         for arm, side in ARMS.items():
             swing = pose[f"{arm}_leg"]
             rise = pose["bob"] + pose[f"{arm}_lift"] * (1 - view.sin / 2) - swing * view.cos * 0.14
-            bones[f"{arm}_leg"] = (swing * view.sin * 0.12, rise), swing * view.sin + side * pose["splay"] * view.breadth, (1, 1)
+            bones[f"{arm}_leg"] = (swing * view.sin * 0.12,
+                                   rise), swing * view.sin + side * pose["splay"] * view.breadth, (1, 1)
             bones[f"{arm}_arm"] = (0, 0), *self.project_arm(pose, arm, side)
         _, turn, (_, stretch) = bones["r_arm"]
         hand = polar(character.arm_length * stretch, turn - 90, self.shoulder(-1))
-        heading = view.aim - tip + pose["grip"] if character.aims else pose["grip"] * (1 if view.sin else -0.6 * view.cos)
-        bones["qiang"] = polar(-pose["recoil"], view.aim, hand), heading, (1, 1)
+        bones["qiang"] = polar(-pose["recoil"], view.aim, hand), self.grip_angle(pose, tip), (1, 1)
         for dangler in self.danglers:
             bones[dangler.name] = (0, 0), pose["sway"] * dangler.swing, (1, 1)
         return bones
 
+    def grip_angle(self, pose, tip):
+        """A gun stays on its aim however the body tips. Anything else leans away from the face."""
+        view = self.view
+        if self.character.aims:
+            return view.aim - tip + pose["grip"]
+        if view is FRONT_SIDE:
+            return pose["grip"] + (pose["r_out"] * 1.55 if "grip" in self.character.rest else 0)
+        return pose["grip"] * (1 if view.sin else -0.6 * view.cos)
+
     def project_arm(self, pose, arm, side):
         forward, out = math.radians(pose[f"{arm}_arm"]), math.radians(pose[f"{arm}_out"])
-        if self.view.shows_face and side < 0:
+        if side < 0 and (self.view is SIDE or self.view is FRONT_SIDE and self.character.aims):
             # The near arm keeps close to the body, or what it holds would trail behind.
             out *= 1 - 0.75 * self.view.sin
         ahead = math.cos(out) * math.sin(forward)
@@ -139,10 +150,12 @@ class Figure:
 
     def play(self, name, move):
         animation = self.rig.animation(name, move.duration)
-        channels = {channel: make_keys(keys, move.duration, SMOOTH, lambda value: (value,)) for channel, keys in move.channels.items()}
+        channels = {channel: make_keys(keys, move.duration, SMOOTH, lambda value: (value,))
+                    for channel, keys in move.channels.items()}
         count = round(move.duration * (FRAME_RATE if move.duration < 2 else FRAME_RATE / 2))
         rest = REST | self.character.rest
-        frames = [self.project(Pose(rest | {channel: value_at(keys, move.duration * frame / count)[0] for channel, keys in channels.items()}))
+        frames = [self.project(Pose(rest | {channel: value_at(keys, move.duration * frame / count)[0]
+                                            for channel, keys in channels.items()}))
                   for frame in range(count + 1)]
         for bone, ((x, y), turn, (width, height)) in self.rest.items():
             places, turns, scales = zip(*(frame[bone] for frame in frames))

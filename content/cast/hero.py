@@ -72,21 +72,25 @@ def death(figure):
 
     def float_away(animation):
         animation.show("ghost", {0.95: True}).fade("ghost", {0.95: 0, 1.2: 0.9, 1.65: 0.9, 1.9: 0})
-        animation.move("ghost", {0.95: (0, 0), 1.25: (18, 70), 1.55: (-14, 140), 1.9: (10, 220)}).scale("ghost", {0.95: 0.3, 1.3: 1.15})
+        animation.move("ghost", {0.95: (0, 0), 1.25: (18, 70), 1.55: (-14, 140), 1.9: (10, 220)})
+        animation.scale("ghost", {0.95: 0.3, 1.3: 1.15})
     return Move(1.9, {0: "hurt", 0.3: "shock", 0.72: "dead"}, float_away, **topple(0.45, 0.72, 1.9),
                 bob={0: eased(0, OUT), 0.2: eased(55, IN), 0.42: 0}, roll={0: 0, 0.15: 14, 0.3: -14, 0.45: 10, 0.7: 0},
-                squash={0: 0.2, 0.15: -0.14, 0.42: 0.1, 0.55: 0}, r_arm={0: 45, 0.2: 0}, r_out={0: 26, 0.2: 120, 0.7: 130, 0.9: 60},
-                l_out={0: 22, 0.2: 130, 0.7: 110, 0.9: 20}, grip={0: 0, 0.7: -400, 0.9: -380}, sway={0: 0, 0.3: 40, 0.8: -20, 1.3: 30})
+                squash={0: 0.2, 0.15: -0.14, 0.42: 0.1, 0.55: 0}, r_arm={0: 45, 0.2: 0},
+                r_out={0: 26, 0.2: 120, 0.7: 130, 0.9: 60}, l_out={0: 22, 0.2: 130, 0.7: 110, 0.9: 20},
+                grip={0: 0, 0.7: -400, 0.9: -380}, sway={0: 0, 0.3: 40, 0.8: -20, 1.3: 30})
 
 
 def item_moves():
     """He reaches up to the rescue item, which appears over his left shoulder."""
-    raised = {"l_out": 138, "l_reach": 1.75, "tilt": 9, "roll": 5}
+    raised = {"l_out": 116, "l_reach": 1.75, "tilt": 9, "roll": 5}
     lowered = {"l_out": 22, "l_reach": 1, "tilt": 0, "roll": 0}
     return {
         "useitem_start": Move(0.45, {0: "blink", 0.2: "fierce"}, squash=[0, 0.18, -0.12, 0],
-                              **{name: [lowered[name], lowered[name], raised[name] * 1.08, raised[name]] for name in raised}),
-        "useitem_progress": Move(0.5, "happy", bob=hop(9), squash=wave(0.04, 0.25), sway=wave(22), **raised | {"l_out": wave(7, about=138)}),
+                              **{name: [lowered[name], lowered[name], raised[name] * 1.08, raised[name]]
+                                 for name in raised}),
+        "useitem_progress": Move(0.5, "happy", bob=hop(9), squash=wave(0.04, 0.25), sway=wave(22),
+                                 **raised | {"l_out": wave(7, about=116)}),
         "useitem_end": Move(0.35, squash=[0, 0.1, 0], **{name: [raised[name], lowered[name]] for name in raised}),
     }
 
@@ -102,8 +106,8 @@ def hero_rig(view, line=LINE):
     tamo = Tamo(line)
     figure = Figure(tamo, view)
     add_skins(figure)
-    shot = Move(STRIDE, "fierce", **firing(2), splay=11, squash=wave(0.02, 0.25, 2, 0.03), lean=wave(2, 0.6, 2, 2), l_arm=55, l_out=14,
-                sway=wave(9, cycles=2, about=-8))
+    shot = Move(STRIDE, "fierce", **firing(2), splay=11, squash=wave(0.02, 0.25, 2, 0.03), lean=wave(2, 0.6, 2, 2),
+                l_arm=55, l_out=14, sway=wave(9, cycles=2, about=-8))
     moves = common_moves(tamo, shot, Move(STRIDE, "fierce", **firing(2)).over(run(tamo)))
     if view is FRONT:
         moves |= {"dead": death(figure), **item_moves(), "victory": cheer(tamo)}

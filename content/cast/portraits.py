@@ -7,7 +7,7 @@ right. `line` is the outline's width in those units: use less for a figure that 
 from .character import LINE
 from .clothes import FULL_SETS
 from .headwear import FACE_WEAR, HATS, SCARVES
-from .hero import FIRST_GUN, drawn, gun, hero_rig
+from .hero import FIRST_GUN, gun, hero_rig
 from .partners import partner_rig
 from .views import VIEWS
 
@@ -24,9 +24,10 @@ def posed(rig, action, time, mood, hidden, skins=()):
 
 
 def hero(action="idle", time=0, view=1, weapon=FIRST_GUN, costumes=(), mood=None, shadow=True, line=LINE):
-    """`action` ends an animation's name: "run", "shot", "victory". Moods are in character.py. No weapon leaves his paw empty."""
+    """`action` ends an animation's name: "run", "victory". Moods are in character.py. The weapon may be None."""
     hidden = ([] if shadow else ["shadow"]) + ([] if weapon else ["qiang"])
-    return posed(hero_rig(VIEWS[view - 1], line), action, time, mood, hidden, [f"qiang_{weapon or FIRST_GUN}", *skins_of(costumes)])
+    return posed(hero_rig(VIEWS[view - 1], line), action, time, mood, hidden,
+                 [f"qiang_{weapon or FIRST_GUN}", *skins_of(costumes)])
 
 
 def partner(number, action="idle", time=0, view=1, mood=None, shadow=True, line=LINE):
@@ -46,12 +47,12 @@ def weapon(number, line=3.5):
 
 
 def costume(number, line=4):
-    """What shows a costume best: the hero's head for what is worn there, the clothes alone, or all of him for a full set."""
+    """A costume at its best: on the hero's head, the clothes alone, or all of him for a full set."""
+    rig = hero_rig(VIEWS[0], line)
     if number in HATS or number in FACE_WEAR:
         return head(costumes=[number], line=line)
     if number in FULL_SETS:
         return hero(weapon=None, costumes=[number], shadow=False, line=line)
     if number in SCARVES:
-        return drawn(SCARVES[number], line, VIEWS[0])
-    rig = hero_rig(VIEWS[0], line)
+        return posed(rig, "idle", 0, "happy", set(rig.slots) - {*HEAD_SLOTS, "shipin1"}, skins_of([number]))
     return posed(rig, "hurt_idle", 0.3, None, [*HEAD_SLOTS, "shadow", "qiang", "tail"], [f"shizhuang_{number}"])

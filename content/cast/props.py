@@ -18,8 +18,10 @@ def pie(p, x, y, radius):
 
 def bone(p, x, y, length):
     """Upright, from (x, y)."""
-    knobs = union(circle(x + side * length * 0.1, y + end * length, length * (0.11 + end * 0.04)) for side in (-1, 1) for end in (0, 1))
-    return p.draw(capsule((x, y), (x, y + length), (length * 0.16, length * 0.22)) | knobs, "#FFE6B0", depth=length * 0.05)
+    knobs = union(circle(x + side * length * 0.1, y + end * length, length * (0.11 + end * 0.04)) for side in (-1, 1)
+                  for end in (0, 1))
+    return p.draw(capsule((x, y), (x, y + length), (length * 0.16, length * 0.22)) | knobs, "#FFE6B0",
+                  depth=length * 0.05)
 
 
 def bubble(p, x, y, radius):
@@ -32,7 +34,8 @@ def wool_ball(p, x, y, radius, colour=WOOL):
     ball = circle(x, y, radius)
     p.draw(ball, colour)
     with p.clip(ball):
-        for turn, distance, strands in (20, 1.5, (0.75, 1.0, 1.25, 1.5)), (215, 1.45, (0.7, 0.95, 1.2)), (110, 1.3, (0.55, 0.8)):
+        for turn, distance, strands in (20, 1.5, (0.75, 1.0, 1.25, 1.5)), (215, 1.45,
+                                                                           (0.7, 0.95, 1.2)), (110, 1.3, (0.55, 0.8)):
             cx, cy = polar(radius * distance, turn, (x, y))
             for strand in strands:
                 p.line(arc(cx, cy, radius * strand, turn + 120, turn + 240), shade(colour, 1.8), max(2, radius * 0.055))
@@ -43,7 +46,8 @@ def rocket(p, x, y, length):
     """Pointing along x."""
     def at(u, v):
         return x + u * length, y + v * length
-    p.draw(polygon(at(-0.55, 0.34), at(-0.15, 0.16), at(-0.15, -0.16), at(-0.55, -0.34), at(-0.45, 0), round=length * 0.04), TOMATO)
+    p.draw(polygon(at(-0.55, 0.34), at(-0.15, 0.16), at(-0.15, -0.16), at(-0.55, -0.34), at(-0.45, 0),
+                   round=length * 0.04), TOMATO)
     p.draw(ellipse(x, y, length * 0.55, length * 0.21) & box(*at(0.1, 0), length * 1.05, length), WHITE,
            marks=[(box(*at(0.45, 0), length * 0.4, length), TOMATO)])
     return p.flat(circle(*at(0.02, 0), length * 0.08), SKY, line=p.line_width * 0.6)
@@ -57,7 +61,8 @@ def flame(p, x, y, length):
 
 
 def puff(p, x, y, radius, colour=WHITE):
-    lumps = union(circle(*polar(radius * 0.55, turn, (x, y)), radius * (0.5 + turn % 7 / 60)) for turn in range(10, 360, 72))
+    lumps = union(circle(*polar(radius * 0.55, turn, (x, y)), radius * (0.5 + turn % 7 / 60))
+                  for turn in range(10, 360, 72))
     return p.draw(lumps | circle(x, y, radius * 0.5), colour)
 
 
@@ -68,5 +73,6 @@ def sparkle(p, x, y, radius, colour=YELLOW):
 def anger_mark(p, x, y, radius):
     for turn in range(45, 360, 90):
         cx, cy = polar(radius * 1.05, turn, (x, y))
-        p.flat(stroke(arc(cx, cy, radius * 0.62, turn + 115, turn + 245), radius * 0.28), "#FF3B3B", line=p.line_width * 0.7)
+        p.flat(stroke(arc(cx, cy, radius * 0.62, turn + 115, turn + 245), radius * 0.28), "#FF3B3B",
+               line=p.line_width * 0.7)
     return p

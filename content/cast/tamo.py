@@ -34,5 +34,6 @@ class Tamo(Cat):
 
     def danglers(self, view):
         kinked = stroke([(0, 0), (-46, 2), (-76, 28), (-64, 52), (-92, 72)], 18, smooth=False)
-        marks = [(circle(-94, 74, 22), WHITE), (ellipse(-46, 2, 5, 20, 30), STRIPE), (ellipse(-74, 28, 5, 20, 80), STRIPE)]
+        marks = [(circle(-94, 74, 22), WHITE), (ellipse(-46, 2, 5, 20, 30), STRIPE),
+                 (ellipse(-74, 28, 5, 20, 80), STRIPE)]
         return [self.tail(view, self.picture().draw(kinked, self.fur, depth=5, light=False, marks=marks))]

@@ -56,7 +56,8 @@ class Atlas:
     def describe(self, folder, used, places, pages):
         lines = []
         for number in sorted({places[index][0] for index in used}):
-            lines += ["", posixpath.relpath(self.page_path(number), folder or "."), "size: {},{}".format(*pages[number].size),
+            lines += ["", posixpath.relpath(self.page_path(number), folder or "."),
+                      "size: {},{}".format(*pages[number].size),
                       "format: RGBA8888", "filter: Linear,Linear", "repeat: none"]
             for index in used:
                 page, x, y = places[index]

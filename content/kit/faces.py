@@ -38,7 +38,8 @@ def eye(picture, x, y, radius, mood="open", iris=None, look=(0.2, 0), side=1, na
     picture.flat(ball, WHITE, line=picture.line_width * 0.55)
     with picture.clip(ball):
         if mood == "dizzy":
-            turns = [arc(x, y, (rx * step / 44, radius * step / 44), step * 22, step * 22 + 1)[0] for step in range(3, 38)]
+            turns = [arc(x, y, (rx * step / 44, radius * step / 44), step * 22, step * 22 + 1)[0]
+                     for step in range(3, 38)]
             return picture.line(turns, width=pen * 0.55)
         size = 0.36 if mood == "wide" else 0.86 if iris else 0.6
         cx, cy = x + look[0] * rx, y + look[1] * radius
@@ -54,7 +55,8 @@ def eye(picture, x, y, radius, mood="open", iris=None, look=(0.2, 0), side=1, na
 def brow(picture, x, y, length, slant=0, side=1, colour=INK, width=None):
     """A positive slant frowns, a negative one worries."""
     width = width or picture.line_width * 1.2
-    points = [(x - side * length / 2, y - slant * length / 2), (x, y + length * 0.1), (x + side * length / 2, y + slant * length / 2)]
+    points = [(x - side * length / 2, y - slant * length / 2), (x, y + length * 0.1),
+              (x + side * length / 2, y + slant * length / 2)]
     return picture.line(points, colour, (width * 1.15, width * 0.7))
 
 
@@ -63,7 +65,10 @@ def blush(picture, x, y, radius, colour=PINK):
 
 
 def mouth(picture, x, y, width, mood="smile"):
-    """(x, y) is the middle of the upper lip. Moods: smile, cat, frown, flat, wobble, grin, shout, oh, teeth, fangs, tongue."""
+    """(x, y) is the middle of the upper lip.
+
+    Moods: smile, cat, frown, flat, wobble, grin, shout, oh, teeth, fangs, tongue.
+    """
     half, pen = width / 2, picture.line_width * 0.75
 
     def at(*points):
@@ -77,7 +82,8 @@ def mouth(picture, x, y, width, mood="smile"):
         "wobble": [[(-1, -0.3), (-0.5, 0), (0, -0.3), (0.5, 0), (1, -0.3)]],
     }
     if mood == "tongue":
-        picture.flat(blob(*at((-0.35, -0.15, 0), (-0.3, -0.9), (0.2, -1.15), (0.6, -0.8), (0.55, -0.15, 0))), TONGUE, line=pen * 0.8)
+        picture.flat(blob(*at((-0.35, -0.15, 0), (-0.3, -0.9), (0.2, -1.15), (0.6, -0.8), (0.55, -0.15, 0))), TONGUE,
+                     line=pen * 0.8)
         mood = "flat"
     if mood in lines:
         for points in lines[mood]:

@@ -37,7 +37,8 @@ def paste_pages(images, places):
     pages = []
     for number in range(1 + max((page for page, _, _ in places), default=-1)):
         held = [(image, x, y) for image, (page, x, y) in zip(images, places) if page == number]
-        pages.append(Image.new("RGBA", (max(x + image.width for image, x, _ in held), max(y + image.height for image, _, y in held))))
+        pages.append(Image.new("RGBA", (max(x + image.width for image, x, _ in held),
+                                        max(y + image.height for image, _, y in held))))
         for image, x, y in held:
             pages[-1].paste(image, (x, y))
     return pages

@@ -59,7 +59,8 @@ class Picture:
 
     def fill(self, shape, fill, grow=0):
         """Flat colour or gradient, and nothing else."""
-        return self.custom(lambda context: shape.paint(context, as_pattern(fill), grow), padded(shape.bounds, max(grow, 0)))
+        return self.custom(lambda context: shape.paint(context, as_pattern(fill), grow),
+                           padded(shape.bounds, max(grow, 0)))
 
     def draw(self, shape, fill, shade=True, light=True, line=None, ink=INK, depth=None, marks=()):
         """The house look: outline, colour, one shade, one highlight.
@@ -138,7 +139,8 @@ class Picture:
             context.paint()
         return self.custom(paint, (*at, right, top))
 
-    def place(self, other, at=(0, 0), scale=1, rotate=0, opacity=1, tint=None, additive=False, about=(0, 0), matrix=None):
+    def place(self, other, at=(0, 0), scale=1, rotate=0, opacity=1, tint=None, additive=False, about=(0, 0),
+              matrix=None):
         """Draws another picture, scaled and turned about `about`, then moved by `at`. Scale (-1, 1) mirrors it."""
         matrix = matrix or transform(at, scale, rotate, about)
         if not other.steps or abs(matrix.xx * matrix.yy - matrix.xy * matrix.yx) < 1e-7:
@@ -245,7 +247,8 @@ class Picture:
 
 def snapped(bounds, scale):
     """The bounds widened to whole pixels."""
-    return tuple(snap(edge * scale) / scale for snap, edge in zip((math.floor, math.floor, math.ceil, math.ceil), bounds))
+    return tuple(snap(edge * scale) / scale
+                 for snap, edge in zip((math.floor, math.floor, math.ceil, math.ceil), bounds))
 
 
 def tinted(context, group, tint):

@@ -73,12 +73,13 @@ class Animation:
 
     def colour(self, slot, keys, curve=SMOOTH):
         """Values are colours, or numbers for opacity alone."""
-        return self.key("color", slot, keys, curve, lambda value: rgba(value) if isinstance(value, str) else (1, 1, 1, value))
+        return self.key("color", slot, keys, curve,
+                        lambda value: rgba(value) if isinstance(value, str) else (1, 1, 1, value))
 
     fade = colour
 
     def show(self, slot, keys=True):
-        """Values are attachment names, True for the one named as the slot, or None. Until its first key a slot is at rest."""
+        """Values are attachment names, True for the one named as the slot, or None. Before the first key: at rest."""
         for name in [slot] if isinstance(slot, str) else slot:
             timed = {0: self.rig.slots[name].attachment, **keys} if isinstance(keys, dict) else keys
             self.key("attachment", name, timed, STEP, lambda value: (name if value is True else value or None,))
@@ -123,7 +124,8 @@ class Rig:
         self.bones[name] = Bone(parent, tuple(at or self.bones[parent].at), rotate, pair(scale))
         return name
 
-    def slot(self, name, bone="root", picture=None, hidden=False, colour=WHITE, opacity=None, additive=False, shows=None,
+    def slot(self, name, bone="root", picture=None, hidden=False, colour=WHITE, opacity=None, additive=False,
+             shows=None,
              **options):
         """At rest a slot shows the attachment `shows`, by default the one of its own name. Options go to `attach`."""
         colour = colour if opacity is None else alpha(colour, opacity)
@@ -170,17 +172,22 @@ class Rig:
         for name, bone in self.bones.items():
             (x, y), (dx, dy) = self.offset(bone), playing.value("translate", name, time)
             scale = [a * b for a, b in zip(bone.scale, playing.value("scale", name, time))]
-            local = transform((x + dx, y + dy), [s or 1e-6 for s in scale], bone.rotate + playing.value("rotate", name, time)[0])
+            local = transform((x + dx, y + dy), [s or 1e-6 for s in scale],
+                              bone.rotate + playing.value("rotate", name, time)[0])
             result[name] = local.multiply(result[bone.parent]) if bone.parent else local
         return result
 
     def pose(self, animation=None, time=0, skins=(), show=None, boxes=False):
-        """The rig at a moment as a picture. Later skins win where they differ from the default; `show` maps slots to attachment names or None."""
+        """The rig at a moment as a picture.
+
+        Later skins win where they differ from the default; `show` maps slots to attachment names or None.
+        """
         playing = self.animations[animation] if animation else Animation(self, 0)
         matrices = self.matrices(animation, time)
         attachments = dict(self.skins[DEFAULT_SKIN])
         for skin in [skins] if isinstance(skins, str) else skins:
-            attachments |= {place: item for place, item in self.skins[skin].items() if item != self.skins[DEFAULT_SKIN].get(place)}
+            attachments |= {place: item
+                            for place, item in self.skins[skin].items() if item != self.skins[DEFAULT_SKIN].get(place)}
         reordered = [at for at in playing.orders if at <= time]
         picture = Picture()
         for name in playing.orders[max(reordered)] if reordered else self.slots:

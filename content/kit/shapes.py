@@ -49,7 +49,8 @@ def clip_to(context, bounds):
     left, bottom, right, top = bounds_of([context.user_to_device(*corner) for corner in corners(bounds)])
     matrix = context.get_matrix()
     context.identity_matrix()
-    context.rectangle(math.floor(left) - 1, math.floor(bottom) - 1, math.ceil(right - left) + 3, math.ceil(top - bottom) + 3)
+    context.rectangle(math.floor(left) - 1, math.floor(bottom) - 1, math.ceil(right - left) + 3,
+                      math.ceil(top - bottom) + 3)
     context.clip()
     context.set_matrix(matrix)
 
@@ -224,7 +225,8 @@ def polygon(*points, round=0):
     contour = []
     for before, corner, after in zip(points[-1:] + points[:-1], points, points[1:] + points[:1]):
         start = towards(corner, before, 1)
-        contour += [start, *bezier(start, towards(corner, before, 0.45), towards(corner, after, 0.45), towards(corner, after, 1))]
+        contour += [start, *bezier(start, towards(corner, before, 0.45), towards(corner, after, 0.45),
+                                   towards(corner, after, 1))]
     return Contours([contour])
 
 
@@ -270,7 +272,8 @@ def stroke(points, width, smooth=True):
         radii.append((widths[lower] + (widths[lower + 1] - widths[lower]) * (along - lower)) / 2)
         before, after = curve[max(index - 1, 0)], curve[min(index + 1, last)]
         headings.append(math.degrees(math.atan2(after[1] - before[1], after[0] - before[0])))
-    right, left = ([polar(r, heading + side, point) for point, r, heading in zip(curve, radii, headings)] for side in (-90, 90))
+    right, left = ([polar(r, heading + side, point) for point, r, heading in zip(curve, radii, headings)]
+                   for side in (-90, 90))
     tip = arc(*curve[-1], radii[-1], headings[-1] - 90, headings[-1] + 90)
     root = arc(*curve[0], radii[0], headings[0] + 90, headings[0] + 270)
     return Contours([right + tip + left[::-1] + root])

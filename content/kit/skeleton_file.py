@@ -19,7 +19,8 @@ def colour_text(channels):
 def bone_json(rig, name, bone):
     x, y = rig.offset(bone)
     entry = {"name": name, **({"parent": bone.parent} if bone.parent else {})}
-    fields = ("x", x, 0), ("y", y, 0), ("rotation", bone.rotate, 0), ("scaleX", bone.scale[0], 1), ("scaleY", bone.scale[1], 1)
+    fields = ("x", x, 0), ("y", y, 0), ("rotation", bone.rotate,
+                                        0), ("scaleX", bone.scale[0], 1), ("scaleY", bone.scale[1], 1)
     return entry | {field: number(value) for field, value, default in fields if value != default}
 
 

@@ -7,7 +7,8 @@ import importlib
 import re
 import traceback
 
-IMPORT = re.compile(r"^[ \t]*(from +[\w.]+ +import +(?:\([^)]*\)|[\w*].*)|import +[\w.]+(?: +as +\w+)?(?:, *[\w.]+)*$)", re.M)
+IMPORT = re.compile(r"^[ \t]*(from +[\w.]+ +import +(?:\([^)]*\)|[\w*].*)|import +[\w.]+(?: +as +\w+)?(?:, *[\w.]+)*$)",
+                    re.M)
 DECLARES_JOB = re.compile(r"^\s*@job\b", re.M)
 
 

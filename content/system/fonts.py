@@ -44,7 +44,8 @@ def bitmap_font(out):
     (page,) = paste_pages(images, places)
     measure = text_context(SIZE)
     lines = [
-        f'info face="{FONT}" size={SIZE} bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 padding=0,0,0,0 spacing=1,1',
+        f'info face="{FONT}" size={SIZE} bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
+        'padding=0,0,0,0 spacing=1,1',
         f"common lineHeight={LINE_HEIGHT} base={BASE} scaleW={page.width} scaleH={page.height} pages=1 packed=0",
         f'page id=0 file="{NAME}.png"',
         f"chars count={len(held)}",
