@@ -30,7 +30,8 @@ bool IndexScene::init() {
     add(std::make_shared<TitleChase>(), {.z = 1});
 
     SceneUtils::init();
-    startScene(false);
+    // After the intro the title only passes on to the first stage, and stays dark so as not to flash.
+    if (stage != TitleStage::IntroEnded) startScene(false);
     Globe::playBgSound(Sound::MenuMusic);
     course = offerStart();
     course.advance();

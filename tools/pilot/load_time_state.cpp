@@ -10,7 +10,9 @@
 #include "data/stage_table.h"
 #include "foundation/globe.h"
 #include "foundation/loading_scene.h"
+#include "frontend/main_scene.h"
 #include "services/http_utils.h"
+#include "world/battle_state.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ void restoreLoadTimeState() {
         remember(*HttpUtils::getInstance(), HttpUtils::account, HttpUtils::sendNum, HttpUtils::introStage),
         remember(LoginState::isSuccess, LoginState::m_bShowMessageExit, TitleState::stage),
         remember(LoadingScene::sceneId, SceneUtils::isKeyDown, Globe::isPlaySound, Globe::gameFrame),
+        remember(MainScene::isLock, BattleState::canUseItem, BattleState::m_bInOneChapter),
     };
     for (const auto& restore : groups) restore();
 }

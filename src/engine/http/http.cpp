@@ -38,6 +38,7 @@ public:
 
         const CURLcode result = curl_easy_perform(curl_.get());
         curl_easy_getinfo(curl_.get(), CURLINFO_RESPONSE_CODE, &response.status);
+        hasTimedOut_ = result == CURLE_OPERATION_TIMEDOUT;
         if (result != CURLE_OK) {
             response.error = curl_easy_strerror(result);
         } else if (response.status / 100 != 2) {
@@ -45,6 +46,8 @@ public:
         }
         return response;
     }
+
+    bool hasTimedOut() const { return hasTimedOut_; }
 
 private:
     using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -73,6 +76,7 @@ private:
     }
 
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl_{curl_easy_init(), curl_easy_cleanup};
+    bool hasTimedOut_ = false;
 };
 
 // The thread that works through the queue. It starts with the first request.
@@ -118,11 +122,21 @@ private:
     void work() {
         Connection connection;
         while (Job* job = nextJob()) {
-            director().post([response = connection.perform(job->request), completion = std::move(job->completion)] {
-                if (completion) completion(response);
+            Response response = connection.perform(job->request);
+            update([&] {
+                finishFirst(std::move(response));
+                while (connection.hasTimedOut() && !jobs_.empty()) {
+                    finishFirst({jobs_.front().request.tag, 0, "", "the request before it timed out"});
+                }
             });
-            update([this] { jobs_.pop_front(); });
         }
+    }
+
+    void finishFirst(Response response) {
+        director().post([response = std::move(response), completion = std::move(jobs_.front().completion)] {
+            if (completion) completion(response);
+        });
+        jobs_.pop_front();
     }
 
     std::mutex mutex_;

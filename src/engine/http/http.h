@@ -29,7 +29,8 @@ struct Response {
     bool succeeded() const { return error.empty(); }  // a whole reply with a status from 200 to 299
 };
 
-// Returns at once. The completion runs on the main thread, at the start of a later frame.
+// Returns at once. The completion runs on the main thread, at the start of a later frame. When a request times out,
+// those queued behind it fail with it, so that a silent server holds up the program only once.
 void send(Request request, std::function<void(const Response&)> completion);
 
 // Blocks until every request has been answered or has failed; their completions then run in the next frame.

@@ -1,0 +1,122 @@
+#include "host/desktop/desktop_host.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "data/data_manager.h"
+#include "data/session_state.h"
+#include "engine/scene/director.h"
+#include "pilot/game_run.h"
+#include "services/http_utils.h"
+#include "services/my_vedio_ads.h"
+#include "support/blank_screen.h"
+#include "support/child_process.h"
+#include "support/log_capture.h"
+
+using namespace std::chrono_literals;
+using engine::KeyCode;
+using testing::HasSubstr;
+
+namespace {
+
+class Desktop : public testing::Test {
+protected:
+    Desktop() {
+        BlankScreen::show();
+        game.step();
+    }
+
+    static bool isShowingClip() { return engine::director().cover() != nullptr; }
+
+    GameRun game{{.firstScreen = std::nullopt}};
+};
+
+TEST_F(Desktop, OpensOnlyAnAccountsFirstLaunchWithTheIntro) {
+    const TempFolder folder;
+    const auto launchShowsIntro = [&](const std::string& account, std::optional<bool> intro = {}) {
+        TitleState::stage = TitleStage::Showing;
+        DesktopHost host({.account = account, .dataDir = folder.path(), .intro = intro});
+        host.callJava("0#0");
+        game.step(2);
+        const bool wasShown = isShowingClip();
+        game.tap(KeyCode::Down);
+        game.step();
+        EXPECT_FALSE(isShowingClip());
+        EXPECT_EQ(HttpUtils::account, account);
+        EXPECT_EQ(TitleState::stage == TitleStage::IntroEnded, wasShown);
+        return wasShown;
+    };
+    EXPECT_TRUE(launchShowsIntro("ann"));
+    EXPECT_FALSE(launchShowsIntro("ann"));
+    EXPECT_TRUE(launchShowsIntro("an"));
+    EXPECT_TRUE(launchShowsIntro("ann", true));
+    EXPECT_FALSE(launchShowsIntro("bob", false));
+}
+
+TEST_F(Desktop, ARewardClipPaysUnlessBackCutsItShort) {
+    MyVedioAds::requestAds();
+    game.step(2);
+    game.tap(KeyCode::Back);
+    game.step(2);
+    EXPECT_EQ(GameRun::popupText(), "获得奶酪失败");
+    game.tap(KeyCode::Enter);
+
+    MyVedioAds::requestAds();
+    game.step(2);
+    game.tap(KeyCode::Enter);
+    EXPECT_TRUE(isShowingClip());
+    EXPECT_TRUE(game.runUntil([] { return DataManager::itemCount(ItemId::Cheese) == 20; }, 10s));
+    EXPECT_THAT(game.consumptions(), testing::ElementsAre("DunmoroVideo"));
+}
+
+TEST_F(Desktop, LogsUsageCounters) {
+    const LogCapture log;
+    SceneUtils::countUsage(Usage::StoryStageStarted + 2, 40);
+    EXPECT_EQ(game.commands().back(), "10#saveGameCount#112|40");
+    EXPECT_THAT(log.text, HasSubstr("112|40"));
+}
+
+TEST_F(Desktop, EndingTheGameWaitsForPendingSaves) {
+    for (int biscuits = 1; biscuits <= 50; ++biscuits) {
+        DataManager::itemCount(ItemId::Biscuits) = biscuits;
+        HttpUtils::getInstance()->saveGameData(SaveType::Items);
+    }
+    game.restart(std::nullopt);
+    EXPECT_EQ(DataManager::itemCount(ItemId::Biscuits), 50);
+}
+
+class Program : public testing::Test {
+protected:
+    ChildProcess launch(const std::filesystem::path& dataDir) {
+        return ChildProcess(
+            {ChildProcess::built("tamo"), "--no-intro", "--verbose", "--data-dir", dataDir, "--assets", TAMO_ASSETS},
+            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+    }
+
+    void expectRefusal(const std::filesystem::path& dataDir, const std::string& cause) {
+        ChildProcess game = launch(dataDir);
+        EXPECT_EQ(game.wait(), 1);
+        EXPECT_THAT(game.output(), AllOf(HasSubstr(dataDir.string()), HasSubstr(cause)));
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Program, KeepsASecondGameOutOfItsFolderAndEndsCleanly) {
+    ChildProcess first = launch(folder.path());
+    ASSERT_TRUE(first.readPast("DataManager::init()")) << first.output();
+    expectRefusal(folder.path(), "in use by another");
+    first.signal(SIGTERM);
+    EXPECT_EQ(first.wait(), 0) << first.output();
+}
+
+TEST_F(Program, SaysWhatIsWrongWithItsDataFolder) {
+    std::ofstream(folder / "saves.db") << std::string(2000, '?');
+    expectRefusal(folder.path(), "not a database");
+    EXPECT_EQ(std::filesystem::file_size(folder / "saves.db"), 2000);
+    expectRefusal(folder / "saves.db/below", "cannot make the data folder");
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+package com.zqv.callJava;
+
+public class JavaHelper {
+    public native void backAction(String action, String param);
+}
