@@ -37,6 +37,12 @@ struct Paint {
 // Additive quads are premultiplied ones with an alpha of 0, so they do not end a batch.
 class Renderer {
 public:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Color tint;
+    };
+
     struct Frame {
         Size view;  // in the scene's units
         int pixelWidth = 0;
@@ -70,12 +76,6 @@ public:
     bool isClipping() const { return clipping_; }
 
 private:
-    struct Vertex {
-        Vec2 position;
-        Vec2 uv;
-        Color tint;
-    };
-
     void changeStencil(int level, unsigned operation);
     void flush();
 

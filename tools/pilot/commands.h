@@ -1,0 +1,32 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+
+// What the command line gives to every command.
+struct PilotOptions {
+    int seed = 1;
+    std::string profile;  // a file of saves to start from
+    std::string shots;    // a folder for pictures; empty means no drawing
+    std::string assets = TAMO_ASSETS;
+};
+
+// What a command found. Its figures become the last line of output.
+struct Report {
+    Json::Value figures{Json::objectValue};
+    bool succeeded = true;
+};
+
+struct SheetOptions {
+    std::string file;  // a TMX map or a skeleton's JSON
+    std::string out;
+    float scale = 0;  // for a skeleton; 0 fits each frame to its cell
+    std::string skin;
+};
+
+// Draws a map's tile layers at 1:1, or a skeleton's animations frame by frame.
+Report drawSheet(const PilotOptions& options, const SheetOptions& sheet);
+
+// Times moving translucent sprites over a full-screen picture, and the same quads drawn with bare GL calls.
+Report benchSprites(int count);

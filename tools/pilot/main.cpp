@@ -1,0 +1,91 @@
+#include <json/writer.h>
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/files/asset_error.h"
+#include "pilot/commands.h"
+
+namespace {
+
+using Command = std::function<Report()>;
+
+// The command line: it fills the options and chooses the command to run.
+class CommandLine {
+public:
+    CommandLine() {
+        app.require_subcommand(1)->fallthrough();
+        app.add_option("--seed", options.seed, "Makes the game's clock; the same seed gives the same game");
+        app.add_option("--profile", options.profile, "Saves to start from")->check(CLI::ExistingFile);
+        app.add_option("--shots", options.shots, "Draws, and saves pictures in this folder");
+        app.add_option("--assets", options.assets, "The asset folder");
+        app.add_flag_callback(
+            "--verbose", [] { engine::setVerboseLog(true); }, "Shows the game's whole log");
+        addSheet();
+        addBench();
+    }
+
+    CLI::App app{"Drives Tamo by its keys, and measures and draws it."};
+    Command chosen;
+
+private:
+    CLI::App* add(const std::string& name, const std::string& description, const Command& command) {
+        return app.add_subcommand(name, description)->callback([this, command] { chosen = command; });
+    }
+
+    void addSheet() {
+        auto* command = add("sheet", "Draws a whole map, or a skeleton's animations frame by frame",
+                            [this] { return drawSheet(options, sheet); });
+        command->add_option("FILE", sheet.file, "A .tmx map or a skeleton's .json")->required();
+        command->add_option("--out", sheet.out, "The PNG to write")->required();
+        command->add_option("--scale", sheet.scale, "The skeleton's scale (default: to fit)");
+        command->add_option("--skin", sheet.skin, "The skeleton's skin");
+    }
+
+    void addBench() {
+        auto* command =
+            add("bench", "Measures the time and memory of frames", [this] { return benchSprites(sprites); });
+        auto* subject = command->add_option_group("subject")->require_option(1);
+        subject->add_option("--sprites", sprites, "This many moving sprites")->check(CLI::PositiveNumber);
+    }
+
+    PilotOptions options;
+    SheetOptions sheet;
+    int sprites = 0;
+};
+
+Report run(const Command& command) {
+    Report report;
+    try {
+        report = command();
+    } catch (const std::exception& error) {
+        report.figures["error"] = error.what();
+        report.succeeded = false;
+    }
+    for (const std::string& error : engine::assetErrors()) {
+        report.figures["asset_errors"].append(error);
+        report.succeeded = false;
+    }
+    return report;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine commandLine;
+    try {
+        commandLine.app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return commandLine.app.exit(error);
+    }
+    const Report report = run(commandLine.chosen);
+
+    Json::StreamWriterBuilder oneLine;
+    oneLine["indentation"] = "";
+    oneLine["precision"] = 5;
+    oneLine["emitUTF8"] = true;
+    std::cout << Json::writeString(oneLine, report.figures) << '\n';
+    return report.succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}
