@@ -133,6 +133,18 @@ def flame(width=26, height=42, outer=TOMATO):
 
 
 @cache
+def fire_plume(length):
+    """Fire that spreads from (0, 0) to the right."""
+    picture = Picture()
+    billows = union(circle(length * u, length * v, length * r) for u, v, r in ((0.5, 0.05, 0.1), (0.56, -0.06, 0.1), (0.72, 0.11, 0.12), (0.76, -0.1, 0.13), (0.87, 0.02, 0.13)))
+    plume = billows | capsule((0, 0), (length * 0.66, 0), (length * 0.04, length * 0.32))
+    picture.flat(plume, TOMATO, line=1.5, ink=shade(TOMATO, 3))
+    for share, colour in ((0.82, ORANGE), (0.6, YELLOW), (0.34, CREAM)):
+        picture.fill(plume.scaled((share, share * 0.9), (0, 0)), colour)
+    return picture
+
+
+@cache
 def bubble(radius=9, colour=SKY):
     picture = Picture().fill(circle(0, 0, radius), alpha(light(colour), 0.45)).ring(circle(0, 0, radius), shade(colour), 1 + radius * 0.09)
     return picture.line(arc(0, 0, radius * 0.68, 100, 165), WHITE, radius * 0.22).ring(circle(0, 0, radius - 1), WHITE, 1)
@@ -147,5 +159,5 @@ def bolt(colour=YELLOW, length=26):
 
 @cache
 def shard(colour=ICE, size=12):
-    return Picture().flat(polygon((size, 0), (-size * 0.4, size * 0.55), (-size * 0.8, -size * 0.4)), colour, line=1.4, ink=shade(SKY, 2),
-                          marks=[(rect(-size, 0, size * 2, size), WHITE)])
+    splinter = polygon((1, 0.1), (0.2, 0.6), (-0.7, 0.45), (-0.8, -0.3), (0.1, -0.55)).scaled(size, (0, 0))
+    return Picture().flat(splinter, colour, line=1.4, ink=shade(SKY, 2), marks=[(splinter.moved(-size * 0.3, size * 0.6), WHITE)])

@@ -79,7 +79,11 @@ def portal():
     clear_of_him = box(0, 90, 70, 110, 20)
     halo = Picture().fill(circle(0, 0, 104) - circle(0, 0, 58) - clear_of_him, radial((0, 0), 104, (0.55, alpha(PURPLE, 0)), (0.82, alpha(HOSTILE_PINK, 0.6)),
                                                                                      (1, alpha(HOSTILE_PINK, 0))))
-    rig.slot("halo", "floor", halo.flat(stroke(arc(0, 0, 86, 116, 424), 9), PINK, line=2.5))
+    rig.slot("halo", "floor", halo)
+    for turn in sorted(range(124, 417, 21), key=lambda turn: -polar(1, turn)[1]):
+        x, y = polar(86, turn)
+        rosette = blob((-10, 0), (-7, 8), (2, 17, 0), (8, 8), (10, 0), (0, -5))
+        halo.place(Picture(line=1.5).draw(rosette, CREAM if turn % 2 else PINK), (x, y), (1, 1 / GROUND_TILT))
     held, closing = rig.animation("1chixu", 1.2), rig.animation("2jieshu", 0.4)
     held.scale("floor", wave(0.05, cycles=2, about=1))
     for index in range(6):
@@ -139,7 +143,7 @@ def ice_block():
     picture.fill(block & (capsule((-50, 30), (6, 100), 12) | capsule((-50, 8), (24, 100), 4)), alpha(WHITE, 0.55))
     picture.flat(box(0, 90, 82, 13, 6) | union(capsule((x, 88), (x, y), (11, 3)) for x, y in ((-30, 72), (-8, 78), (26, 68))), WHITE, line=1.4, ink=SKY)
     rig = Rig()
-    rig.part("block", picture, hidden=True)
+    rig.part("block", picture, hidden=True, scale=1.14)
     frozen = rig.animation("ice_1jiebing", 1.2).show("block")
     pop(frozen, twinkle(WHITE, 13), 0, 0.5, (-34, 80))
     pop(frozen, twinkle(WHITE, 13), 0.6, 1.1, (32, 20))

@@ -11,10 +11,9 @@ FOR_EVER = -1
 
 
 def write_particles(out, path, picture, *, count, life, size, end_size=None, duration=FOR_EVER, angle=(90, 180),
-                    speed=0,
-                    gravity=(0, 0), spread=(0, 0), colour=WHITE, end_colour="#FFFFFF00", colour_variance="#00000000",
-                    spin=0,
-                    end_spin=0, radial=0, tangential=0, radius=None, end_radius=0, orbit=0, additive=False):
+                    speed=0, gravity=(0, 0), offset=(0, 0), spread=(0, 0), colour=WHITE, end_colour="#FFFFFF00",
+                    colour_variance="#00000000", spin=0, end_spin=0, radial=0, tangential=0, radius=None, end_radius=0,
+                    orbit=0, additive=False):
     """Writes the plist `path` and its picture beside it. A quantity is a number or (mean, variance).
 
     With a `radius` the particles circle the emitter at `orbit` degrees a second; otherwise they fly and fall.
@@ -25,7 +24,7 @@ def write_particles(out, path, picture, *, count, life, size, end_size=None, dur
         "emitterType": 0 if radius is None else 1, "yCoordFlipped": 1,
         "blendFuncSource": GL_SRC_ALPHA, "blendFuncDestination": GL_ONE if additive else GL_ONE_MINUS_SRC_ALPHA,
     }
-    for name, vector in ("gravity", gravity), ("sourcePosition", (0, 0)), ("sourcePositionVariance", spread):
+    for name, vector in ("gravity", gravity), ("sourcePosition", offset), ("sourcePositionVariance", spread):
         values[f"{name}x"], values[f"{name}y"] = map(float, pair(vector))
     quantities = {
         "particleLifespan": life, "startParticleSize": size,
