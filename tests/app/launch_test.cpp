@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/game_application.h"
 #include "battle/game_scene.h"
 #include "data/data_manager.h"
 #include "data/ownership.h"
@@ -60,6 +59,7 @@ TEST(Launch, AFailedRequestShowsOverTheBattleAndTheWeaponScreenAndCostsNoSave) {
     for (const SceneId screen : {SceneId::Battle, SceneId::Weapon}) {
         GameRun game({.firstScreen = screen, .profile = VETERAN});
         game.run(3s);
+        ASSERT_TRUE(GameRun::screen());
         const Profile before = game.saves();
         const std::string key = std::exchange(HttpUtils::gameKey, "wrong");
         HttpUtils::getInstance()->getGameData(SaveType::Items);

@@ -83,9 +83,12 @@ private:
 class Worker {
 public:
     // Ending the program waits for the queue.
-    ~Worker() {
+    ~Worker() { finish(); }
+
+    void finish() {
         update([this] { ending_ = true; });
         if (thread_.joinable()) thread_.join();
+        ending_ = false;
     }
 
     void add(Request request, std::function<void(const Response&)> completion) {
@@ -112,7 +115,7 @@ private:
         changed_.notify_all();
     }
 
-    // The job stays in the queue until it is done. Null when the program ends and nothing is left.
+    // The job stays in the queue until it is done. Null when the worker is to end and nothing is left.
     Job* nextJob() {
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return ending_ || !jobs_.empty(); });
@@ -161,6 +164,10 @@ void send(Request request, std::function<void(const Response&)> completion) {
 
 void waitUntilIdle() {
     worker().waitUntilIdle();
+}
+
+void close() {
+    worker().finish();
 }
 
 }  // namespace engine::http

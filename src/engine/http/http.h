@@ -35,5 +35,7 @@ void send(Request request, std::function<void(const Response&)> completion);
 
 // Blocks until every request has been answered or has failed; their completions then run in the next frame.
 void waitUntilIdle();
+// Waits likewise and then hangs up. A later request connects again.
+void close();
 
 }  // namespace engine::http

@@ -38,7 +38,7 @@ void Director::close() {
         slot->reset();
     }
     frameHook = onBackground = onForeground = nullptr;
-    http::waitUntilIdle();
+    http::close();
     {
         const std::lock_guard lock(tasksMutex_);
         tasks_.clear();
