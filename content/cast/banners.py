@@ -25,7 +25,7 @@ class Banner:
 BANNERS = {
     1: Banner("美味馅饼", "TASTY PIE", "#FF9440", "idle", 0, "happy"),
     2: Banner("吸引注意", "LOOK AT ME", "#4DB85C", "skill", 0.3, "tease"),
-    3: Banner("爱的治愈", "HEALING LOVE", "#FF6FA5", "skill", 1.2, "happy"),
+    3: Banner("爱的治愈", "HEALING LOVE", "#FF6FA5", "idle", 0, "happy"),
     4: Banner("超级绒线球", "SUPER WOOL BALL", "#9468DC", "idle", 0, "calm"),
     5: Banner("超级火箭弹", "SUPER ROCKETS", "#3F9FE0", "idle", 0, "fierce", ending=1.55),
     6: Banner("猫牌气功", "CAT FU WAVE", "#F2543D", "skill", 0.4, "fierce"),
@@ -53,7 +53,7 @@ def bust(number, style):
 
 def banner(number):
     style, rig = BANNERS[number], Rig()
-    rig.part("ribbon", ribbon(style.colour), detail=0.7)
+    rig.part("ribbon", ribbon(style.colour))
     rig.part("streak", Picture().line([(-60, 0), (60, 0)], alpha(WHITE, 0.55), (1, 7)), "ribbon", (-120, -50),
              local=True)
     rig.part("bust", bust(number, style), "ribbon", (-130, -62))

@@ -112,17 +112,15 @@ def energy_wave():
     glow = linear((0, -44), (0, 44), alpha(FRIENDLY_CYAN, 0), FRIENDLY_CYAN, WHITE, FRIENDLY_CYAN,
                   alpha(FRIENDLY_CYAN, 0))
     rig.part("beam", Picture().fill(blob((0, 0), (70, 40), (BEAM_LENGTH - 70, 44), (BEAM_LENGTH, 0),
-                                         (BEAM_LENGTH - 70, -44), (70, -40)), glow),
-             hidden=True, detail=0.4)
-    rig.part("orb", Picture().glow(0, 0, 54, FRIENDLY_CYAN).place(bits.bang(FRIENDLY_CYAN, 34)), hidden=True)
+                                         (BEAM_LENGTH - 70, -44), (70, -40)), glow), detail=0.4)
+    rig.part("orb", Picture().glow(0, 0, 54, FRIENDLY_CYAN).place(bits.bang(FRIENDLY_CYAN, 34)))
     rig.box("skill6gongjikuang", rect(0, -40, BEAM_LENGTH, 80))
     paw = Picture().flat(ellipse(-6, 0, 13,
                                  16) | circle(14, 7, 6) | circle(14, -7, 6) | circle(6, 20, 5.5) | circle(6, -20, 5.5),
                          WHITE, ink="#1E9AD0")
 
     def blaze(name, duration, beam, orb):
-        animation = rig.animation(name, duration).show(["beam", "orb"])
-        return animation.scale("beam", beam).scale("orb", orb).rotate("orb", [0, 160], LINEAR)
+        return rig.animation(name, duration).scale("beam", beam).scale("orb", orb).rotate("orb", [0, 160], LINEAR)
     blaze("partner_skill_6_1impact", 0.25, [(0.05, 0.4), (1, 1)], [0.3, 1.4, 1])
     lasting = blaze("partner_skill_6_2impact", 0.8, wave((0, 0.14), cycles=4, about=1), wave(0.15, cycles=4, about=1))
     for index in range(4):

@@ -4,13 +4,14 @@ import random
 from functools import cache
 
 from cast import props
-from effects.pictures import (SMOKE, bang, blast_frames, bubble, crumb, droplet, flame, hoop, little_star, puff, splat, streak,
+from cast.skills import energy_wave
+from effects.pictures import (bang, blast_frames, bubble, crumb, droplet, flame, hoop, little_star, puff, splat, streak,
                               swoosh, twinkle)
 from effects.throws import explode, fling, octagon, pop, scatter
 from enemies.snacks import fry_arrow
 from enemies.views import SHOWN_AT
 from kit import *
-from kit.palette import BISCUIT, CREAM, FRIENDLY_CYAN, FRIENDLY_YELLOW, GOLD, HOSTILE_PINK, HOSTILE_RED, ORANGE, PINK, RED, SKY, WOOD
+from kit.palette import BISCUIT, CREAM, FRIENDLY_CYAN, FRIENDLY_YELLOW, GOLD, HOSTILE_PINK, HOSTILE_RED, PINK, RED, SKY, WOOD
 
 from . import foods
 
@@ -126,27 +127,6 @@ def rocket_smoke():
     return rig
 
 
-def ground_slam():
-    """Gorm's blow: the ground splits ahead of him, and shock waves run along the crack."""
-    length, half_width = 300, 75
-    edge = (0, 0), (34, 26), (52, 12), (92, 52), (98, 16), (140, 26), (186, 56), (176, 14), (232, 20), (length, 0)
-    crack = polygon(*edge, *((x + 16, -y * 0.9) for x, y in edge[-2:0:-1]))
-    glare = Picture().place(Picture().glow(0, 0, half_width, ORANGE), (length / 2, 0), (2.3, 1.1)).flat(crack, ORANGE, line=3)
-    rig = Rig()
-    rig.part("crack", glare.fill(crack.scaled((0.9, 0.6)), GOLD).fill(crack.scaled((0.76, 0.26)), WHITE))
-    rig.box("skill6gongjikuang", [(-20, 40), (-20, -40), (length, -half_width), (length, half_width)])
-    opening = rig.animation("partner_skill_6_1impact", 0.2).scale("crack", [(0.1, 1), 1], OUT)
-    pop(opening, bang(GOLD, 46))
-    shaking = rig.animation("partner_skill_6_2impact", 0.6).scale("crack", wave((0, 0.12), cycles=3, about=1))
-    for start in (0, 0.15, 0.3):
-        fling(shaking, swoosh(FRIENDLY_YELLOW, 60), start, start + 0.3, (10, 0), (length, 0), size=(0.6, half_width / 60))
-        for side in (-1, 1):
-            x = 60 + start * 560
-            fling(shaking, crumb(SMOKE, 8), start, start + 0.3, (x, 0), (x + 30, side * half_width), spin=200)
-    rig.animation("partner_skill_6_3impact", 0.3).scale("crack", [1, (1, 0.1)]).fade("crack", [1, 0])
-    return rig
-
-
 def partner_shots():
     """By file name."""
     def thrown(prop, radius, flight, stain, pieces, turns):
@@ -157,5 +137,5 @@ def partner_shots():
         "partner_zidan_4": thrown(props.wool_ball, 14, "partner_zidan_1qiu", puff(props.WOOL), [little_star(props.WOOL, 6)] * 3, 2),
         "partner_zidan_5": rocket(34, ("partner_zidan_1daodan", "partner_zidan_2baozha"), 42),
         "partner_skill_5": rocket(46, ("partner_skill_1daodan", "partner_skill_2baozha"), 68),
-        "partner_zidan_5_yan": rocket_smoke(), "partner_skill_6": ground_slam(),
+        "partner_zidan_5_yan": rocket_smoke(), "partner_skill_6": energy_wave(),
     }
