@@ -20,5 +20,6 @@ std::string smallItemIcon(ItemId item);
 namespace art {
 constexpr const char* SMALL_ITEM_FRAME = "suitScene/050_icon_clxiao_bg.png";
 constexpr const char* STAR = "partnerScene/040_icon_xb_xing.png";
+constexpr const char* ROW_SELECTOR = "weaponScene/030_ani_xzq";
 constexpr const char* IN_USE_BADGE = "partnerScene/040_icon_xb_yizhuangbei.png";
 }  // namespace art

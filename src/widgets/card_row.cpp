@@ -90,6 +90,12 @@ CardRow& CardShelf::addRow(const RowLayout& layout) {
     return *rows.back();
 }
 
+int CardShelf::focusOverall() const {
+    int card = currentRow().focus();
+    for (int earlier = 0; earlier < current; ++earlier) card += row(earlier).count();
+    return card;
+}
+
 void CardShelf::startAt(int index) {
     current = index;
     for (int other = 0; other < std::ssize(rows); ++other) {
@@ -110,4 +116,11 @@ void CardShelf::scroll(int step) {
         row(index).run(together(sineOut(moveTo(SCROLL_TIME, {0, heightOf(index)})),
                                 fadeTo(SCROLL_TIME, index == current ? Opaque : 0)));
     }
+}
+
+Condition CardShelf::scrollAndRewind(int step) {
+    scroll(step);
+    currentRow().setFocus(0);
+    currentRow().arrange();
+    return currentRow().atRest();
 }

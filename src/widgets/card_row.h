@@ -66,12 +66,16 @@ public:
     CardRow& row(int index) const { return *rows.at(index); }
     CardRow& currentRow() const { return row(current); }
     int currentIndex() const { return current; }
+    // The focused card's number, counted through all rows.
+    int focusOverall() const;
 
     // Makes a row current at once, with the others arranged and waiting.
     void startAt(int index);
     bool canScroll(int step) const;
     // Brings the row below (1) or above (-1) into view.
     void scroll(int step);
+    // Likewise, but the new row starts at its first card. Holds when the rows have stopped.
+    Condition scrollAndRewind(int step);
 
 private:
     float heightOf(int index) const { return static_cast<float>(current - index) * rowPitch; }

@@ -10,12 +10,12 @@ constexpr const char* UNFOLD = "040_ani_mnqy_1zhankai";
 constexpr const char* STAY_OPEN = "040_ani_mnqy_2chixu";
 }  // namespace
 
-PreviewFrame::PreviewFrame() {
+PreviewFrame::PreviewFrame(Vec2 center) {
     setCascadeOpacity(true);
-    frame = add(skeleton("partnerScene/040_ani_mnqy"));
+    frame = add(skeleton("partnerScene/040_ani_mnqy"), {.at = center});
     const auto stencil = Sprite::create();
     stencil->setTextureRect({0, 0, SIZE.width, SIZE.height});
-    window = add(ClippingNode::create(stencil));
+    window = add(ClippingNode::create(stencil), {.at = center});
     window->setCascadeOpacity(true);
     window->setVisible(false);
 }

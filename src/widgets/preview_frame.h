@@ -1,15 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include "widgets/pieces.h"
 
-// A little stage that unfolds, on which a weapon, a partner or a costume is shown at work. Its origin is its centre.
+// A little stage that unfolds, on which a weapon, a partner or a costume is shown at work.
 class PreviewFrame : public engine::Node {
 public:
     static constexpr engine::Size SIZE{520, 325};
 
-    PreviewFrame();
+    explicit PreviewFrame(engine::Vec2 center);
 
     void unfold();
     bool isOpen() const { return window->isVisible(); }
@@ -17,7 +15,7 @@ public:
 protected:
     virtual void onOpened() {}
 
-    // Shows its children only within the frame, and only once that has unfolded.
+    // Shows its children only within the frame, and only once that has unfolded. Its origin is the centre.
     NodePtr window;
 
 private:

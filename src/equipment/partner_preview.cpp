@@ -1,0 +1,94 @@
+#include "equipment/partner_preview.h"
+
+#include "characters/partner.h"
+#include "engine/actions/actions.h"
+#include "engine/core/log.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* SKILL_STEM = "gameScene/effect/partner/skill/partner_skill_";
+constexpr Vec2 STANDING_PLACE{0, -50};
+constexpr int MISSILE_COUNT = 3;
+constexpr float MISSILE_FLIGHT_TIME = 1;
+
+void explode(Skeleton& missile) {
+    missile.play("partner_skill_2baozha", true);
+    const auto smoke = missile.add(skeleton(concat(SKILL_STEM, "5_yan")));
+    smoke->play("partner_skill_1yan", false);
+    smoke->onComplete([&missile](int, const std::string&) { missile.removeFromParent(); });
+}
+
+}  // namespace
+
+void PartnerPreview::show(PartnerId newPartner) {
+    partner = newPartner;
+    window->removeAllChildren();
+    // Tevo stands lower, to make room for his pie.
+    const Vec2 place = partner == PartnerId::Tevo ? Vec2{0, -80} : STANDING_PLACE;
+    figure = window->add(skeleton(concat("gameScene/partner/partner_", toInt(partner), "_1"), Figure::kBattleScale),
+                         {.at = place});
+    effects = window->add(group());
+    startPhase(Phase::Run);
+}
+
+void PartnerPreview::tick() {
+    if (!isOpen() || ++frameCounter < PHASE_FRAMES) return;
+    startPhase(previewPhase == Phase::Run ? Phase::Skill : Phase::Run);
+}
+
+void PartnerPreview::startPhase(Phase next) {
+    previewPhase = next;
+    frameCounter = 0;
+    effects->removeAllChildren();
+    figure->onEvent({});
+    const PartnerAction action = next == Phase::Run ? PartnerAction::Run : PartnerAction::Skill;
+    figure->play(Partner::animationNameData(partner, 0, action), true);
+    if (next == Phase::Skill) startSkill();
+}
+
+void PartnerPreview::startSkill() {
+    switch (partner) {
+        case PartnerId::Tevo:
+            addEffect({0, 80}, {"partner_skill_1_1_feed", "partner_skill_1_2_get", "partner_skill_1_3_immortal",
+                                "partner_skill_1_4_disappear"});
+            break;
+        case PartnerId::Doro:
+            addEffect({}, {"partner_skill_4_1_wollball1", "partner_skill_4_2_wollball2", "partner_skill_4_3_baozha"});
+            break;
+        case PartnerId::Tikk: onFirstAttack(&PartnerPreview::previewMissileSkill); break;
+        case PartnerId::Gorm: onFirstAttack(&PartnerPreview::sendImpact); break;
+        default: break;
+    }
+}
+
+void PartnerPreview::onFirstAttack(void (PartnerPreview::*effect)()) {
+    attackEventSeen = false;
+    figure->onEvent([this, effect](int, const AnimationEvent& event) {
+        if (event.name == "attack" && !std::exchange(attackEventSeen, true)) (this->*effect)();
+    });
+}
+
+SkeletonPtr PartnerPreview::addEffect(Vec2 place, std::initializer_list<const char*> animations) {
+    auto effect = effects->add(skeleton(concat(SKILL_STEM, toInt(partner))), {.at = place});
+    for (const char* animation : animations) effect->queue(animation, false);
+    return effect;
+}
+
+void PartnerPreview::sendImpact() {
+    constexpr float downward = 90;
+    addEffect(STANDING_PLACE, {"partner_skill_6_1impact", "partner_skill_6_2impact", "partner_skill_6_4impact"})
+        ->setRotation(downward);
+}
+
+void PartnerPreview::previewMissileSkill() {
+    for (int index = 0; index < MISSILE_COUNT; ++index) {
+        const int side = index - 1;
+        const auto missile = addEffect(STANDING_PLACE + Vec2{50 * side, -10}, {});
+        missile->setRotation(static_cast<float>(90 - 45 * side));
+        missile->play("partner_skill_1daodan", true);
+        missile->run(sequence(moveTo(MISSILE_FLIGHT_TIME, STANDING_PLACE + Vec2{70 * side, -80}),
+                              call([&rocket = *missile] { explode(rocket); })));
+    }
+}

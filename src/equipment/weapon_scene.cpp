@@ -1,0 +1,206 @@
+#include "equipment/weapon_scene.h"
+
+#include <algorithm>
+
+#include "engine/contacts/contact_world.h"
+#include "engine/core/log.h"
+#include "engine/scene/director.h"
+#include "equipment/buy_scene.h"
+#include "equipment/pictures.h"
+#include "equipment/weapon_texts.h"
+#include "foundation/globe.h"
+#include "foundation/string_util.h"
+#include "services/http_utils.h"
+
+using namespace engine;
+
+namespace {
+
+std::string familyPicture(WeaponFamily family) {
+    constexpr std::array<const char*, WEAPON_FAMILY_COUNT> names = {"1jgq", "2sdq", "3jgq", "4phq", "5ldq"};
+    return concat("weaponScene/030_icon_qiehuan_", names.at(toInt(family)), ".png");
+}
+
+std::string largePictureOf(WeaponId weapon) {
+    return concat("weaponScene/030_pic_qiang_", toInt(weapon), ".png");
+}
+
+// The player counts upgrades, so a new weapon is at level 0.
+std::string levelText(int weapon) {
+    if (WeaponOwnership::starNum[weapon] == 0) return "等级:Max";
+    return concat("等级:", DataManager::weaponAttributeLv[weapon].sum() - WeaponLevels{}.sum());
+}
+
+}  // namespace
+
+WeaponScene::~WeaponScene() {
+    WeaponScene::clear();
+}
+
+bool WeaponScene::init() {
+    m_pInstanceWeaponScene = sharedAs<WeaponScene>();
+    isInWeaponScene = true;
+    open(Usage::WeaponScreenOpened);
+    demo = background->addDetail(std::make_shared<WeaponDemo>(PREVIEW_CENTER), {.z = Backdrop::PANELS});
+    return true;
+}
+
+void WeaponScene::initPhysicsWorld(ContactWorld& world) {
+    const auto onContactBegin = [this](const Contact& contact) {
+        demo->onContactBegin(contact);
+        return true;
+    };
+    const auto onContactPreSolve = [this](const Contact& contact) {
+        demo->onContactPreSolve(contact);
+        return false;
+    };
+    world.setListener({.begin = onContactBegin, .preSolve = onContactPreSolve});
+    world.setDebugDrawing(Globe::isDebug);
+}
+
+void WeaponScene::clear() {
+    demo->ceaseFire();
+    isInWeaponScene = false;
+    RowScreen::clear();
+    HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
+}
+
+void WeaponScene::updateLoading() {
+    switch (++loadingStep) {
+        case 2: updateUnlock(); break;
+        case 4: addWeapons(); break;
+        case 10: addSubButtons(); break;
+        case 20: addDisplays(); break;
+        case 23: isEntered = true; break;
+        default: break;
+    }
+}
+
+void WeaponScene::addWeapons() {
+    families = background->add(std::make_shared<CardShelf>(), {.z = Backdrop::CARDS});
+    for (int count = 0; count < WEAPON_FAMILY_COUNT; ++count) families->addRow();
+    for (int weapon = 0; weapon < WEAPON_COUNT; ++weapon) {
+        addWeaponCard(families->row(toInt(DataManager::weaponInfo[weapon].family)), weapon);
+    }
+    families->startAt(0);
+    addFocusFrame(FOCUS_CENTER, Backdrop::PANELS);
+    addTipBar(description());
+}
+
+void WeaponScene::addWeaponCard(CardRow& familyRow, int weapon) {
+    const auto card = familyRow.addCard(framed(art::CARD_FRAME, weaponIcon(DataManager::getWeaponIdByIndex(weapon))));
+    const auto addBadge = [&](const char* file, Vec2 corner) {
+        return card->add(picture(file), {.anchor = BottomLeft, .at = corner});
+    };
+    addStars(*card, starNum[weapon]);
+    if (starNum[weapon] == 0) addBadge("weaponScene/030_pic_ace.png", {150, 145});
+    badges.push_back({.onBattleSprite = addBadge(art::IN_USE_BADGE, {150, 0}),
+                      .priceTag = card->add(std::make_shared<PriceTag>(ItemAmount{ItemId::Cheese, price[weapon]})),
+                      .lockSprite = addBadge(art::LOCK, {100, 20}),
+                      .newSprite = addBadge("weaponScene/030_pic_new.png", {130, 25})});
+    badges.back().lockSprite->setZ(badges.back().priceTag->z() + 1);
+}
+
+void WeaponScene::addDisplays() {
+    largePicture = background->addDetail(picture(largePictureOf(focusedId())),
+                                         {.z = Backdrop::PANELS, .anchor = TopLeft, .at = PORTRAIT_CORNER});
+    attributePanel = background->addDetail(std::make_shared<WeaponPanel>(), {.z = Backdrop::PANELS, .at = {471, 560}});
+
+    const auto weaponFrame = background->addDetail(loopingSkeleton("weaponScene/030_ani_zbgq", "030_ani_zbgq_1"),
+                                                   {.z = Backdrop::PANELS, .at = {250, 330}});
+    nameLabel = weaponFrame->add(label(), {.anchor = CenterLeft, .at = {-200, 220}});
+    levelLabel = weaponFrame->add(label(), {.anchor = CenterRight, .at = {180, 220}});
+
+    const auto familySelector = background->addDetail(loopingSkeleton(art::ROW_SELECTOR, "030_ani_xzq_1"),
+                                                      {.z = Backdrop::CARDS, .at = {166, 270}});
+    familyTitle = familySelector->add(picture(familyPicture(family())), {.anchor = BottomLeft, .at = {-50, -20}});
+}
+
+WeaponId WeaponScene::focusedId() const {
+    return DataManager::getWeaponIdByIndex(calcuIndexWeapon());
+}
+
+std::string WeaponScene::description() const {
+    const WeaponTexts& texts = WEAPON_TEXTS[calcuIndexWeapon()];
+    return concat(texts.description, isUnLock[calcuIndexWeapon()] ? "" : texts.unlockCondition);
+}
+
+void WeaponScene::refresh() {
+    LoadoutScreen::refresh();
+    if (stage != SceneStage::Leaving) demo->updateShowAni();
+
+    const int weapon = calcuIndexWeapon();
+    nameLabel->setText(StringUtil::GBKToUTF(DataManager::weaponName[weapon].displayName));
+    levelLabel->setText(levelText(weapon));
+    attributePanel->show(weapon, previewedLevels());
+    refreshBadges();
+    refreshStepPrice();
+}
+
+void WeaponScene::refreshBadges() {
+    for (int weapon = 0; weapon < WEAPON_COUNT; ++weapon) {
+        const Badges& on = badges[weapon];
+        const WeaponId id = DataManager::getWeaponIdByIndex(weapon);
+        on.onBattleSprite->setVisible(std::ranges::count(DataManager::weaponIdInGame, id) > 0);
+        on.priceTag->setVisible(weapon == calcuIndexWeapon() && !isBought[weapon] && !isMoving());
+        on.lockSprite->setVisible(!isUnLock[weapon]);
+        on.newSprite->setVisible(isNew[weapon] == WeaponNovelty::New);
+    }
+}
+
+void WeaponScene::browse() {
+    if (const int rows = verticalKey()) {
+        if (families->canScroll(rows)) perform(changeFamily(rows));
+    } else if (const int step = sidewaysKey()) {
+        if (row().slide(step)) showFocusedWeapon();
+        demo->changeShowAni(calcuIndexWeapon());
+    } else if (isKeyPressed(KEYBIT_OK)) {
+        onBuyWeapon();
+    } else if (isKeyPressed(KEYBIT_BACK)) {
+        demo->ceaseFire();
+        leave(leaveFor(SceneId::Hub));
+    }
+}
+
+Routine WeaponScene::changeFamily(int step) {
+    const auto scrolled = families->scrollAndRewind(step);
+    swapPicture(*familyTitle, familyPicture(family()));
+    showFocusedWeapon();
+    co_await scrolled;
+    demo->changeShowAni(calcuIndexWeapon());
+}
+
+void WeaponScene::showFocusedWeapon() {
+    WeaponNovelty& novelty = isNew[calcuIndexWeapon()];
+    if (novelty == WeaponNovelty::New) novelty = WeaponNovelty::Seen;
+    tipBar->swapText(description());
+    swapPicture(*largePicture, largePictureOf(focusedId()));
+}
+
+void WeaponScene::onBuyWeapon() {
+    const int weapon = calcuIndexWeapon();
+    if (!isUnLock[weapon]) {
+        followUnlockHint();
+    } else if (isBought[weapon]) {
+        gotoPropScene();
+    } else {
+        perform(offerDeal({.action = UnlockHint::Action::Buy, .weaponId = focusedId()}));
+    }
+}
+
+void WeaponScene::followUnlockHint() {
+    const UnlockHint hint = unlock(calcuIndexWeapon());
+    if (hint.action == UnlockHint::Action::None) {
+        director().showMessageBox("error", "unlock in weapon Scene error\n");
+        return;
+    }
+    perform(offerDeal({.action = hint.action, .weaponId = hint.target, .isPrerequisite = true}));
+}
+
+Routine WeaponScene::offerDeal(WeaponDeal deal) {
+    demo->ceaseFire();
+    co_await showOverlay(BuyScene::create(deal));
+    // The deal may have unlocked the focused weapon.
+    if (mode == Mode::Browsing) showFocusedWeapon();
+    demo->changeShowAni(calcuIndexWeapon());
+}
