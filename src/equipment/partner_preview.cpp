@@ -1,5 +1,7 @@
 #include "equipment/partner_preview.h"
 
+#include <utility>
+
 #include "characters/partner.h"
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"

@@ -55,7 +55,7 @@ private:
     void levelUp();
 
     std::shared_ptr<CardRow> partnerButtons;
-    std::vector<NodePtr> priceTags;       // by partner
+    std::vector<NodePtr> priceTags;        // by partner
     std::vector<NodePtr> onBattleSprites;  // by partner
     SpritePtr deployIcon;
     SpritePtr levelUpIcon;

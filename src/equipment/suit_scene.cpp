@@ -67,7 +67,8 @@ LabelPtr addCount(Node& cell, std::string text) {
 }  // namespace
 
 int SuitScene::tabOf(int costume) {
-    return static_cast<int>(std::ranges::find(TABS, DataManager::suitInfo.at(costume).slot, &TabInfo::slot) - TABS.begin());
+    return static_cast<int>(std::ranges::find(TABS, DataManager::suitInfo.at(costume).slot, &TabInfo::slot) -
+                            TABS.begin());
 }
 
 bool SuitScene::init() {
@@ -91,11 +92,13 @@ void SuitScene::addCells() {
     for (std::size_t count = 0; count < TABS.size(); ++count) tabs->addRow();
     for (int costume = 0; costume < SUIT_COUNT; ++costume) {
         const SuitInfo& suit = DataManager::suitInfo[costume];
-        const auto frame = tabs->row(tabOf(costume))
-                               .addCard(framed(art::CARD_FRAME, concat("suitScene/050_icon_fushi_", toInt(suit.id), ".png")));
+        const auto frame =
+            tabs->row(tabOf(costume))
+                .addCard(framed(art::CARD_FRAME, concat("suitScene/050_icon_fushi_", toInt(suit.id), ".png")));
         Cell cell{.stateLabel = frame->add(label(), {.anchor = BottomCenter, .at = {100, 12}}), .priceTag = {}};
         cell.stateLabel->setColor(colors::Red);
-        if (suit.slot == SuitSlot::FullSet) cell.priceTag = frame->add(std::make_shared<PriceTag>(priceOfCostume(costume).front()));
+        if (suit.slot == SuitSlot::FullSet)
+            cell.priceTag = frame->add(std::make_shared<PriceTag>(priceOfCostume(costume).front()));
         cells.push_back(cell);
     }
     tabs->startAt(openingTab());

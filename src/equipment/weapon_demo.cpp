@@ -1,6 +1,7 @@
 #include "equipment/weapon_demo.h"
 
 #include <array>
+#include <utility>
 
 #include "characters/player.h"
 #include "data/data_manager.h"
@@ -113,7 +114,8 @@ void WeaponDemo::fire() {
     ++shots;
 
     const auto& target = demoEnemies.front();
-    Shot shot{.kind = static_cast<BulletKind>(weapon), .muzzle = player->muzzlePoint(), .target = target, .owner = player};
+    Shot shot{
+        .kind = static_cast<BulletKind>(weapon), .muzzle = player->muzzlePoint(), .target = target, .owner = player};
     if (!isBeam) shot.angle = (shot.muzzle - target->position()).angle();
     demoBullets.push_back(Bullet::fire(window, shot));
 }
@@ -141,11 +143,11 @@ void WeaponDemo::onContactPreSolve(const Contact& contact) {
     hit(contact, true);
 }
 
-// Only chocolate goes on hitting for as long as it touches.
+// Only a flame goes on hitting for as long as it touches.
 void WeaponDemo::hit(const Contact& contact, bool isLasting) {
     const auto bullet = partyTo<Bullet>(contact);
     const auto dummy = partyTo<Enemy>(contact);
-    if (!bullet || !dummy || (isLasting && bullet->kind != BulletKind::Chocolate)) return;
+    if (!bullet || !dummy || (isLasting && bullet->flight() != BulletFlight::Flame)) return;
     bullet->shootEnemy(*dummy, bullet->damage);
     ++hits;
 }

@@ -56,7 +56,8 @@ void WeaponPanel::show(int weaponIndex, const WeaponLevels& preview) {
                           isFixed ? MAX_WEAPON_LEVEL : levels[attribute],
                           DataManager::weaponAttributeMaxLv[weaponIndex][attribute]);
         if (preview[attribute] > levels[attribute]) {
-            rows[index]->showPreview("=> " + weaponValueText(weaponIndex, attribute, preview[attribute]), preview[attribute]);
+            rows[index]->showPreview("=> " + weaponValueText(weaponIndex, attribute, preview[attribute]),
+                                     preview[attribute]);
         } else {
             rows[index]->hidePreview();
         }
