@@ -1,0 +1,1 @@
+"""The eight tunes and every sound effect."""
