@@ -9,7 +9,7 @@ from sound.synth import write_ogg
 PIANO, ELECTRIC_PIANO, VIBRAPHONE, MARIMBA, XYLOPHONE, ORGAN, ACCORDION = 0, 4, 11, 12, 13, 17, 21
 NYLON_GUITAR, STEEL_GUITAR, CLEAN_GUITAR, DRIVEN_GUITAR = 24, 25, 27, 29
 UPRIGHT_BASS, FINGER_BASS, PICK_BASS, SLAP_BASS, SYNTH_BASS = 32, 33, 34, 36, 38
-PIZZICATO, TRUMPET, TUBA, BRASS, SAX, CLARINET, FLUTE, WHISTLE = 45, 56, 58, 61, 65, 71, 73, 78
+PIZZICATO, TRUMPET, TUBA, BRASS, SAX, CLARINET, PICCOLO, FLUTE = 45, 56, 58, 61, 65, 71, 72, 73
 SQUARE_LEAD, BANJO, KOTO, STEEL_DRUM = 80, 105, 107, 114
 
 TUNES = {
@@ -24,7 +24,7 @@ TUNES = {
         drums={"kick": "X.......X.......", "rim": "....X.......X...", "hat": "x.x.x.x.x.x.x.x."},
     ),
     "ambience_town": Tune(
-        tempo=132, lead=WHISTLE, second_lead=ACCORDION, bass=TUBA, backing=STEEL_GUITAR,
+        tempo=132, lead=ACCORDION, second_lead=PICCOLO, bass=TUBA, backing=STEEL_GUITAR,
         melody="""D5 G5 G5 A5 B5:2 G5:2 | E5 G5 G5 A5 G5:2 E5:2 | D5 G5 B5 D6 B5:2 G5 B5 | A5:3 F#5 D5:2 -:2 |
                   D5 G5 G5 A5 B5:2 D6:2 | C6 B5 A5 G5 E5:2 G5:2 | B5 G5 D5 G5 A5 F#5 D5 F#5 | G5:4 -:4 |
                   B5:2 B5 A5 G5:2 E5:2 | F#5:2 F#5 E5 D5:2 B4:2 | C5 E5 G5 C6 B5 A5 G5 A5 | B5:6 -:2 |
