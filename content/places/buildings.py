@@ -7,7 +7,7 @@ from .ground import flower
 from .nature import foliage
 from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, door, heap, pane, panel, post, sign,
                     window)
-from .things import inset, prop
+from .things import CELL, inset, prop
 
 SIDE = 10  # between a wall and the edge of its plot
 
@@ -222,6 +222,38 @@ def city_shop(p, plot):
     flat_roof(p, plot, 256, "#C8C2D8")
     shop_front(p, plot, colour, text, goods)
     air_conditioner(p, 262, 302)
+
+
+@prop(cells=(3, 3), variants=4, filler=True, on=",")
+def tenement(p, plot):
+    """The city that lies behind the streets: whatever room is left is built on."""
+    wall, roof = plot.pick(("#B9A0A0", "#8E8CA6"), ("#A3AEC4", "#9C94A4"), ("#C4B59C", "#8894A8"), ("#A8B8B0", "#A09AA8"))
+    eaves = 64 if plot.height == CELL else 128
+    p.fill(rect(0, 0, plot.width, plot.height), shade(roof, 2.4))
+    panel(p, 5, 3, plot.width - 10, eaves, wall, 2, 10)
+    for y in range(18, eaves, 64):
+        for x in range(32, plot.width, 64):
+            pane(p, x - 16, y, 32, 32, "#E9DFB0" if (x // 64 + y // 64 + plot.variant) % 4 == 0 else "#9CC0D6")
+    panel(p, 2, eaves, plot.width - 4, plot.height - eaves - 2, light(wall, 0.3), 3, 7)
+    p.flat(rect(13, eaves + 14, plot.width - 26, plot.height - eaves - 26, 3), roof, 1.5, marks=[(rect(0, plot.height - 22, plot.width, 12), shade(roof))])
+    if plot.height > CELL and plot.width > CELL:
+        plot.pick(water_tank, skylight, roof_garden, skylight)(p, 70, plot.height - 100)
+        air_conditioner(p, plot.width - 122, plot.height - 100)
+
+
+def water_tank(p, x, y):
+    p.shadow(x + 30, y + 4, 30, 10).draw(rect(x, y, 50, 52, 10), "#C9A57C", marks=[(rect(x, y + h, 50, 3), IRON) for h in (12, 30)])
+    p.draw(polygon((x - 4, y + 48), (x + 54, y + 48), (x + 25, y + 70), round=5), IRON)
+
+
+def skylight(p, x, y):
+    block(p, x, y, 54, 8, 54, STONE)
+    pane(p, x + 6, y + 14, 42, 42, "#9CC0D6")
+
+
+def roof_garden(p, x, y):
+    block(p, x, y, 52, 16, 20, TIMBER)
+    foliage(p, x + 26, y + 42, 28, 22, LEAF)
 
 
 def glass_front(p, plot, height):

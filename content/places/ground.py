@@ -6,7 +6,7 @@ import random
 import numpy as np
 from PIL import Image
 
-from kit import INK, WHITE, Picture, alpha, arc, box, circle, ellipse, light, mix, palette, polygon, rect, shade, stroke
+from kit import INK, WHITE, Picture, alpha, arc, box, circle, ellipse, light, mix, palette, polygon, rect, shade, star, stroke
 
 from .things import CELL, Terrain, flat
 
@@ -213,28 +213,68 @@ def shore_litter(p, plot):
             p.fill(stroke(arc(x + rise, y - 20 + rise, (24, 20), 50, 130), 2.5), alpha("#B98A4A", 0.25))
 
 
+@flat(variants=6)
+def square_litter(p, plot):
+    """Weeds in the joints, blown leaves and lost sweets."""
+    x, y = plot.pick((32, 32), (96, 32), (32, 96), (96, 96))
+    if plot.variant < 2:
+        tuft(p, x, y - 6, "#7FAE6A", 1.2)
+    elif plot.variant < 5:
+        for dx, dy, turn in ((-12, -8, 20), (10, 2, 110), (-2, 14, 60))[plot.variant % 2:]:
+            p.fill(ellipse(x + dx, y + dy, 8, 4.5, turn), plot.pick("#8DB56E", "#D9A05C"))
+    else:
+        p.flat(ellipse(x, y, 8, 6) | polygon((x, y), (x + 16, y + 6), (x + 16, y - 6)).twinned(x), "#F3C9D6", 1.2, alpha(INK, 0.35))
+
+
+@flat(variants=4)
+def deck_litter(p, plot):
+    x, y = plot.pick((32, 48), (96, 16), (32, 112), (96, 80))
+    if plot.variant:
+        p.ring(ellipse(x, y, 9, 4), alpha("#74452F", 0.4)).line([(x - 26, y + 2), (x - 13, y)], alpha("#74452F", 0.3), 2)
+    else:
+        for radius in (7, 14, 21):
+            p.line(arc(x, y - 14, (radius, radius * 0.7), 0, 360), "#EBD9AE", 5)
+
+
+@flat(variants=4)
+def frost_litter(p, plot):
+    x, y = plot.pick((32, 32), (96, 32), (32, 96), (96, 96))
+    for turn in (0, 60, 120):
+        p.fill(box(x, y, 22 + plot.variant * 5, 3, 1.5).turned(turn + plot.variant * 15), alpha(WHITE, 0.7))
+
+
+@flat(cells=(3, 2))
+def mosaic(p, plot):
+    """A compass rose in the paving."""
+    p.flat(ellipse(192, 128, 170, 116), "#EADFCB", 3, alpha(INK, 0.25)).flat(ellipse(192, 128, 148, 100), "#A9BCCB", 2, alpha(INK, 0.2))
+    for radius, turn, colour in ((72, 45, "#EADFCB"), (96, 0, "#E3C283")):
+        p.flat(star(192, 128, radius, 26, 4, turn).scaled((1.47, 1), (192, 128)), colour, 1.5, alpha(INK, 0.25))
+    p.fill(ellipse(192, 128, 22, 15), "#CF9484")
+
+
 def lawn(colour):
     return Terrain(colour, blades, 0, litter=meadow_litter, littered=0.4)
 
 
 def trail(colour, rank=2, litter=earth_litter):
     return Terrain(colour, grit, rank, ((shade(colour, 0.5), -1, 3), (alpha(shade(colour, 0.3), 0.6), 3, 9)), radius=60, wobble=2.5,
-                   litter=litter, littered=0.25)
+                   litter=litter, littered=0.4)
 
 
 def paving(colour, texture, rank, litter=None):
     """Raised by a kerb."""
     return Terrain(colour, texture, rank, ((light(colour, 0.45), 0, 9), (shade(colour, 0.6), 9, 11), (shade(colour, 1.3), -1, 1)),
-                   (shade(colour, 1.3), 6), radius=26, litter=litter, littered=0.04)
+                   (shade(colour, 1.3), 6), radius=26, litter=litter, littered=0.14)
 
 
 def flooring(colour, texture, rank, trim=None, litter=None):
     return Terrain(colour, texture, rank, ((trim or shade(colour, 0.7), 0, 7), (alpha(INK, 0.35), -1, 1)), radius=14,
-                   litter=litter, littered=0.05)
+                   litter=litter, littered=0.12)
 
 
-def decking(colour, rank):
-    return Terrain(colour, slabs(128, 32, 64, 0.5, 2), rank, ((shade(colour, 0.8), 0, 8), (INK, -1, 1)), (shade(colour, 2), 14), radius=8)
+def decking(colour, rank, litter=None):
+    return Terrain(colour, slabs(128, 32, 64, 0.5, 2), rank, ((shade(colour, 0.8), 0, 8), (INK, -1, 1)), (shade(colour, 2), 14), radius=8,
+                   litter=litter, littered=0.25)
 
 
 def water(colour, bank, radius=56, wobble=2.5):
@@ -244,7 +284,7 @@ def water(colour, bank, radius=56, wobble=2.5):
 
 GRASS = lawn("#94C878")
 DEEP_GRASS = lawn("#7FBD7C")
-ASPHALT = Terrain("#7C7F98", grit, 1, (("#686A84", -2, 5),), radius=30, litter=street_litter, littered=0.12)
+ASPHALT = Terrain("#7C7F98", grit, 1, (("#686A84", -2, 5),), radius=30, litter=street_litter, littered=0.2)
 DIRT = trail("#DDBF8E")
 GRAVEL = trail("#E3D3B2")
 SAND = trail("#F0DDA8", litter=shore_litter)
@@ -253,14 +293,14 @@ SOIL = Terrain("#A47A5A", furrows, 3, (("#7F5C48", -1, 5),), radius=20, wobble=1
 THICKET = Terrain("#5E9E68", blades, 0.7, radius=60, wobble=4, solid=True)
 MEADOW = Terrain("#A6CC7E", blades, 0.5, radius=60, wobble=3.5, litter=meadow_litter, littered=0.3)
 TRACK = Terrain("#D08A76", lanes, 4, (("#F3E4DA", 0, 5),), radius=56)
-SIDEWALK = paving("#DAD3C6", slabs(64, 64, contrast=0.25), 8, street_litter)
-CITY_SIDEWALK = paving("#C3C4D0", slabs(64, 64, contrast=0.25), 8, street_litter)
-COBBLES = paving("#D8BFA6", slabs(32, 32, 16, 0.28, 10), 6)
-BRICKS = paving("#CFA094", slabs(64, 32, 32, 0.28), 6)
+SIDEWALK = paving("#DAD3C6", slabs(64, 64, contrast=0.25), 8, square_litter)
+CITY_SIDEWALK = paving("#C3C4D0", slabs(64, 64, contrast=0.25), 8, square_litter)
+COBBLES = paving("#D8BFA6", slabs(32, 32, 16, 0.28, 10), 6, square_litter)
+BRICKS = paving("#CFA094", slabs(64, 32, 32, 0.28), 6, square_litter)
 POND = water("#72C2DA", "#9A7A5C")
 LAKE = water("#66B8DA", "#C9A66E")
 CANAL = water("#5FA9C6", "#8B8AA0", 14, 0)
-PLANKS = decking("#CFA26E", 30)
+PLANKS = decking("#CFA26E", 30, deck_litter)
 
 LINO = Terrain("#BFC6D8", checks("#B7BFD3"), 0, litter=paper_litter, littered=0.05)
 BLUE_CARPET = flooring("#7F97C4", pile, 2, litter=paper_litter)
@@ -269,7 +309,7 @@ GREEN_SCREEN = flooring("#7FC796", pile, 5)
 PARQUET = flooring("#D6AE80", slabs(128, 32, 64, 0.3, 1), 3)
 KITCHEN_TILES = flooring("#EFE8DA", checks("#CBD9D6", 32), 4)
 STAGE_BOARDS = decking("#9C8AC4", 8)
-SHOP_TILES = Terrain("#EBE3D2", checks("#E1D8C6"), 0, litter=paper_litter, littered=0.02)
-GREEN_TILES = flooring("#BCD9B2", checks("#B0D0A8"), 2)
+SHOP_TILES = Terrain("#EBE3D2", checks("#E1D8C6"), 0, litter=paper_litter, littered=0.08)
+GREEN_TILES = flooring("#BCD9B2", checks("#B0D0A8"), 2, litter=square_litter)
 CONCRETE = flooring("#B0AEB8", slabs(128, 128, contrast=0.3, round=1), 1, "#E6C865", street_litter)
-FROST = flooring("#C9E4EE", checks("#BDDBE9"), 5, WHITE)
+FROST = flooring("#C9E4EE", checks("#BDDBE9"), 5, WHITE, frost_litter)

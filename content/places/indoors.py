@@ -5,12 +5,12 @@ from kit.palette import (BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, 
 
 from .buildings import clock, loaf
 from .parts import GROUND_SHADOW, IRON, LEAF, TIMBER, block, carton, heap, pane, panel, post, sign, wheel
-from .things import CELL, Prop, flat, inset, prop
+from .things import CELL, Prop, flat, inset, prop, tall
 
 WALL_TOP = "#3B3757"
 PACKETS = (TOMATO, GOLD, SKY, MINT, PINK, ORANGE, PURPLE, LIME)
 FURNITURE = inset(0, 16, 16)
-WALL_GLYPHS = "#WXYZM"
+WALL_GLYPHS = "#WXYZM/"
 
 
 def wall_face(p, plot, colour, dado):
@@ -148,7 +148,7 @@ def server_rack(p, plot):
             p.fill(circle(30 + light_index * 10, y + 7.5, 3), (MINT, GOLD, TOMATO, MINT)[(row + light_index + plot.variant) % 4])
 
 
-@prop(tall=True, wall=inset(32, 16, 80))
+@tall(wall=inset(32, 16, 80))
 def studio_light(p, plot):
     p.shadow(66, 26, 36, 11)
     for foot in (36, 92):

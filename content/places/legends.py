@@ -1,16 +1,19 @@
 """What each character of a grid stands for in each of the six places."""
 
+from dataclasses import replace
+
 from . import buildings, ground, indoors, nature, street, things
-from .nature import AUTUMN, BLOSSOM, DUSK, SUMMER, broadleaf, conifer, crop, lone, woods
+from .nature import AUTUMN, BLOSSOM, DUSK, SUMMER, apple_tree, broadleaf, conifer, crop, lone, woods
 
 OUTDOORS = {
     ".": ground.GRASS, ",": ground.SIDEWALK, "=": ground.ASPHALT, ":": ground.DIRT, ";": ground.COBBLES, "_": ground.PLANKS,
     "~": ground.POND, "%": ground.SOIL, "thicket": ground.THICKET,
     "-": street.LANE_EAST, "|": street.LANE_NORTH, "z": street.ZEBRA_NORTH, "Z": street.ZEBRA_EAST,
     "*": nature.flowers, '"': nature.long_grass, "w": nature.lily_pads, "i": nature.reeds, "d": nature.ducks,
-    "T": woods(broadleaf, SUMMER), "t": lone(broadleaf, SUMMER), "b": nature.bush, "#": nature.hedge, "r": nature.rock,
+    "T": woods(broadleaf, SUMMER), "t": lone(broadleaf, SUMMER, "tree"), "b": nature.bush, "#": nature.hedge, "r": nature.rock,
     "+": street.PICKET_FENCE, "x": street.barrier, "l": street.lamp, "n": street.bench, "k": street.crates, "c": street.car,
     "m": street.kerbside, "u": street.stall, "o": things.BIN, "F": things.FOUNTAIN, "Q": street.statue,
+    "X": ground.mosaic,
 }
 
 TOWN = OUTDOORS | {
@@ -18,30 +21,32 @@ TOWN = OUTDOORS | {
     "K": buildings.town_hall, "A": buildings.barn, "U": street.bus, "&": ground.TRACK,
     "v": crop(nature.cabbage), "p": crop(nature.pumpkin), "h": crop(nature.herb), "y": nature.haystack, "s": street.scarecrow,
     "a": street.washing_line, "e": street.slide, "q": street.swings, "f": street.goal, "!": street.hopscotch,
+    "P": lone(apple_tree, SUMMER, "apple_tree"),
 }
 
 CITY = OUTDOORS | {
     ",": ground.CITY_SIDEWALK, ";": ground.BRICKS, ":": ground.BALLAST, "~": ground.CANAL,
-    "O": buildings.office, "S": buildings.city_shop, "V": buildings.television_centre, "M": buildings.supermarket,
+    "T": buildings.tenement, "O": buildings.office, "S": buildings.city_shop, "V": buildings.television_centre, "M": buildings.supermarket,
     "W": buildings.warehouse, "U": street.bus, "N": street.container, "R": street.wagon, "^": street.rails, "p": street.PARKING_BAY,
-    "+": street.RAILINGS, "b": street.planter, "!": street.traffic_light, "v": street.cones, "e": street.pipes,
+    "#": replace(nature.hedge, on=","), "+": replace(street.RAILINGS, on=","), "b": replace(street.planter, on=","),
+    "!": street.traffic_light, "v": street.cones, "e": street.pipes,
     "a": street.billboard, "s": street.bus_shelter, "y": indoors.trolley, "q": street.parasol, "f": street.boat,
 }
 
 PARK = OUTDOORS | {
     ".": ground.DEEP_GRASS, ":": ground.GRAVEL, "&": ground.MEADOW, "+": street.RAILINGS,
-    "P": woods(broadleaf, BLOSSOM), "p": lone(broadleaf, BLOSSOM), "Y": woods(conifer, DUSK), "A": woods(broadleaf, AUTUMN),
+    "P": woods(broadleaf, BLOSSOM), "p": lone(broadleaf, BLOSSOM, "cherry_tree"), "Y": woods(conifer, DUSK), "A": woods(broadleaf, AUTUMN),
     "G": buildings.pavilion, "C": buildings.carousel, "B": buildings.big_top, "I": street.ice_cream_cart,
-    "e": street.slide, "q": street.swings, "s": nature.toadstools, "L": nature.log, "'": nature.fallen_leaves, "a": street.picnic,
+    "e": street.slide, "q": street.swings, "v": street.balloons, "s": nature.toadstools, "L": nature.log, "'": nature.fallen_leaves, "a": street.picnic,
     "!": street.signpost("公园"), "?": street.signpost("小心迷路"), "f": street.boat,
 }
 
 LAKE = OUTDOORS | {
     ":": ground.SAND, "~": ground.LAKE, "&": ground.MEADOW, "+": street.RANCH_FENCE,
-    "T": woods(conifer, DUSK), "t": lone(conifer, DUSK),
+    "T": woods(conifer, DUSK), "t": lone(conifer, DUSK, "pine"),
     "H": buildings.cabin, "K": buildings.lighthouse, "U": buildings.burger_saucer, "f": street.boat, "A": street.tent,
     "s": street.campfire, "a": street.picnic, "q": street.parasol, "e": street.drying_rack, "L": nature.log,
-    "!": street.signpost("月牙湖"), "?": street.signpost("渔村"),
+    "y": street.beach_towel, "!": street.signpost("月牙湖"), "?": street.signpost("渔村"),
 }
 
 STATION_WALL = ("#DCD8EE", "#8C86BE")

@@ -6,7 +6,7 @@ from kit import INK, WHITE, Picture, alpha, blob, capsule, circle, ellipse, ligh
 from kit.palette import CREAM, ORANGE, PINK, PURPLE, RED, YELLOW
 
 from .ground import flower, scatter, tuft
-from .parts import GROUND_SHADOW, LEAF, STONE, TIMBER, joined
+from .parts import GROUND_SHADOW, LEAF, STONE, TIMBER, heap, joined
 from .things import CELL, Prop, flat, inset, prop
 
 BARK = "#96654A"
@@ -34,7 +34,7 @@ def broadleaf(p, x, y, size, colour, turn=0):
     trunk = blob((x - 20 * size, y, 0), (x - 11 * size, y + 24), (x - 12 * size, y + 80, 0), (x + 12 * size, y + 80, 0),
                  (x + 11 * size, y + 24), (x + 20 * size, y, 0), (x, y - 5))
     p.draw(trunk, BARK, light=False, depth=8)
-    foliage(p, x, y + 112 * size, 80 * size, 72 * size, colour, turn)
+    foliage(p, x, y + 112 * size, max(80 * size, 68), 72 * size, colour, turn)
 
 
 def conifer(p, x, y, size, colour, turn=0):
@@ -46,17 +46,26 @@ def conifer(p, x, y, size, colour, turn=0):
 
 
 def woods(tree, colours):
-    """One tree to a cell, shifted about so that many of them make a wood."""
+    """One tree to a cell, shifted about so that many of them make a wood. Those at its north edge are young, and so
+    hide nobody who walks behind them."""
     def paint(p, plot):
         x, y, size = plot.pick((54, 14, 1.04), (76, 34, 0.95), (66, 8, 0.9))
+        if "N" not in plot.joins:
+            y, size = 6, 0.72
         tree(p, x, y, size, plot.pick(*colours), plot.variant * 17)
-    return Prop(paint, variants=3, on="thicket")
+    return Prop(paint, variants=3, on="thicket", joins="TPYA")
 
 
-def lone(tree, colours):
-    def lone_tree(p, plot):
+def apple_tree(p, x, y, size, colour, turn=0):
+    broadleaf(p, x, y, size, colour, turn)
+    for dx, dy in ((-42, 96), (-12, 136), (26, 118), (48, 88), (2, 78)):
+        heap(p, x + dx * size, y + dy * size, RED, 1, 7)
+
+
+def lone(tree, colours, name):
+    def paint(p, plot):
         tree(p, 64, 40, 0.9, plot.pick(*colours), 8)
-    return Prop(lone_tree, variants=2, tall=True, wall=inset(48, 16, 64))
+    return Prop(paint, variants=2, picture=name, wall=inset(48, 16, 64))
 
 
 @prop(variants=4, wall=inset(16, 16, 32))

@@ -6,7 +6,7 @@ from kit.palette import BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, O
 from .nature import foliage
 from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, crate, heap, pane, panel, post,
                     sign, wheel)
-from .things import CELL, Prop, flat, inset, prop
+from .things import CELL, Prop, flat, inset, prop, tall
 
 PAINT = "#EDEBE4D0"
 POLE = inset(48, 16, 80)
@@ -24,7 +24,7 @@ LANE_EAST = marking((32, 60, 64, 8), colour="#F0D98AD0")
 LANE_NORTH = marking((60, 32, 8, 64), colour="#F0D98AD0")
 ZEBRA_NORTH = marking((8, 16, 112, 32), (8, 80, 112, 32))
 ZEBRA_EAST = marking((16, 8, 32, 112), (80, 8, 32, 112))
-PARKING_BAY = marking((0, 0, 5, 128), (0, 0, 128, 5))
+PARKING_BAY = marking((0, 0, 3, 128), (125, 0, 3, 128))
 
 
 @flat(on=":")
@@ -182,14 +182,14 @@ def pipes(p, plot):
         p.draw(rect(x, y, 196, 52, 16), "#B9BCCB", depth=10).flat(ellipse(x + 186, y + 26, 17, 27), "#D5DAE6").flat(ellipse(x + 187, y + 26, 9, 17), CHARCOAL, 0)
 
 
-@prop(tall=True, wall=POLE)
+@tall(wall=POLE)
 def lamp(p, plot):
     p.shadow(68, 28, 26, 9)
     post(p, 64, 28, 140).draw(rect(52, 24, 24, 26, 6), IRON).glow(64, 182, 40, alpha(YELLOW, 0.45))
     p.flat(polygon((54, 164), (74, 164), (81, 196), (47, 196), round=4), "#FFF0B0").draw(polygon((42, 195), (86, 195), (64, 214), round=4), IRON)
 
 
-@prop(tall=True, wall=POLE)
+@tall(wall=POLE)
 def traffic_light(p, plot):
     p.shadow(68, 28, 26, 9)
     post(p, 64, 28, 110).draw(rect(53, 24, 22, 18, 5), IRON).draw(rect(47, 126, 34, 84, 10), CHARCOAL)
@@ -315,7 +315,7 @@ def goal(p, plot):
     p.draw(circle(160, 36, 15), WHITE, marks=[(star(160, 36, 8, 6), CHARCOAL)])
 
 
-@prop(wall=inset(32, 16, 64), tall=True)
+@tall(wall=inset(32, 16, 64))
 def scarecrow(p, plot):
     p.shadow(66, 26, 34, 10)
     post(p, 64, 24, 70, TIMBER).flat(stroke([(16, 96), (112, 96)], 8), "#EBC965")
@@ -378,7 +378,7 @@ def picnic(p, plot):
         heap(p, x, y, food, 2, 7)
 
 
-@prop(tall=True, variants=2, wall=POLE)
+@tall(variants=2, wall=POLE)
 def parasol(p, plot):
     p.shadow(74, 34, 66, 18, 0.2)
     post(p, 64, 26, 110, WHITE, 6)
@@ -398,6 +398,21 @@ def drying_rack(p, plot):
             p.draw(stroke([(x, 98), (x + 4, 76), (x - 4, 54)], (17, 13, 3)), GREEN, line=1.5)
         else:
             p.draw(ellipse(x, 66, 12, 24) | polygon((x, 84), (x - 11, 103), (x + 11, 103), round=2), "#A9C4DC", line=1.5).fill(circle(x - 3, 52, 2), INK)
+
+
+@flat(variants=2)
+def beach_towel(p, plot):
+    colour = plot.pick(SKY, PINK)
+    p.flat(box(54, 64, 56, 100, 5).turned(-12), CREAM, 1.5, alpha(INK, 0.4), [(box(54, y, 90, 12).turned(-12, (54, 64)), colour) for y in (28, 52, 76, 100)])
+    p.flat(star(106, 30, 14, 7, turn=15, round=3), ORANGE, 1.5, alpha(INK, 0.5))
+
+
+@tall(wall=POLE)
+def balloons(p, plot):
+    p.shadow(68, 28, 24, 8)
+    for x, y, colour in ((40, 146, SKY), (88, 150, GOLD), (64, 172, TOMATO), (66, 128, MINT)):
+        p.line([(64, 44), (x, y - 20)], INK, 1.5).draw(ellipse(x, y, 19, 23), colour)
+    block(p, 50, 24, 28, 14, 10, STONE)
 
 
 def signpost(text):

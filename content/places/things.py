@@ -51,9 +51,10 @@ def inset(side, bottom, top):
 class Prop:
     """A drawing on the map. `paint(picture, plot)` has its origin at the plot's bottom left, and y upward.
 
-    It is cut into tiles, of which those above the plot hide whoever walks there; a `tall` one stays one picture that is
-    sorted by depth. `wall(plot)` gives (left, bottom, width, height) rectangles; without one the prop lies flat.
-    A prop that can `stretch` also fills plots larger than `cells`. `on` is the legend's key of the ground beneath,
+    It is cut into tiles, of which those above the plot hide whoever walks there; with a `picture` name it stays one
+    picture that is sorted by depth. `wall(plot)` gives (left, bottom, width, height) rectangles; without one the prop lies flat.
+    A prop that can `stretch` also fills plots larger than `cells`, and a `filler` smaller ones.
+    `on` is the legend's key of the ground beneath,
     by default that around it. `joins` lists the grid characters that it connects to.
     """
     paint: Callable
@@ -61,13 +62,18 @@ class Prop:
     variants: int = 1
     wall: Callable = whole_plot
     stretch: bool = False
-    tall: bool = False
+    filler: bool = False
+    picture: str = None
     on: str = None
     joins: str = ""
 
 
 def prop(**options):
     return lambda paint: Prop(paint, **options)
+
+
+def tall(**options):
+    return lambda paint: Prop(paint, picture=paint.__name__, **options)
 
 
 def flat(**options):

@@ -71,7 +71,7 @@ class Layout:
                 width, height = self._plot_size(column, row, thing, taken)
                 taken |= {(column + x, row + y) for x in range(width) for y in range(height)}
                 # Large things take turns, so that no two neighbours are alike.
-                counts[glyph] += 1 if width > 1 and glyph in counts else self._chance.randrange(60)
+                counts[glyph] += 1 if thing.cells[0] > 1 and glyph in counts else self._chance.randrange(60)
                 variants = thing.variants if isinstance(thing, Prop) else len(thing.animations)
                 plot = Plot(width * CELL, height * CELL, counts[glyph] % variants, self._joins(column, row, thing))
                 (self.props if isinstance(thing, Prop) else self.scenery).append(Placed(thing, column, row, plot))
@@ -88,6 +88,8 @@ class Layout:
             return self.glyphs.get((x, y)) == self.glyphs[column, row] and (x, y) not in taken
 
         def extent(available, wanted):
+            if getattr(thing, "filler", False):
+                return min(available, wanted)
             if available < wanted:
                 raise StageError(f"'{self.glyphs[column, row]}' in grid row {row + 1}, column {column + 1} "
                                  f"needs {thing.cells[0]} by {thing.cells[1]} cells")

@@ -15,6 +15,7 @@ from .geometry import CELL, TILE, Rect, StageError
 MARGIN, SPACING = 1, 2
 PAGE_SIZE = 2048  # the largest texture that every set-top box takes
 COLUMNS = PAGE_SIZE // (TILE + SPACING)
+MOST_TILES = COLUMNS * COLUMNS
 FLAT_LAYERS = ("Ground1", "Ground2", "Ground3")
 STANDING_LAYERS = ("Background", "Background1", "Background2", "Background3")
 FAINTEST = 6  # a tile whose pixels are all more transparent than this is left out
@@ -77,9 +78,9 @@ def tall_picture(prop, plot):
 def tall_props(layout):
     """(name, image, rectangle) of each, with the rectangle hanging from the picture's foot as the battle wants it."""
     for placed in layout.props:
-        if placed.thing.tall:
+        if placed.thing.picture:
             image, (left, bottom, _, _) = tall_picture(placed.thing, placed.plot)
-            name = f"{placed.thing.paint.__name__}_{placed.plot.variant + 1}"
+            name = f"{placed.thing.picture}_{placed.plot.variant + 1}"
             yield name, image, Rect(placed.rect.x + left, placed.rect.bottom - bottom, *image.size)
 
 
@@ -121,7 +122,7 @@ def _prop_stacks(layout):
     """The tiles that lie flat, that stand, and that stand in front of somewhere to walk, each from back to front."""
     flat, standing, above = defaultdict(list), defaultdict(list), defaultdict(list)
     for placed in sorted(layout.props, key=lambda placed: (placed.rect.bottom, placed.column)):
-        if placed.thing.tall:
+        if placed.thing.picture:
             continue
         for dx, dy, tile in prop_tiles(placed.thing, placed.plot):
             at = placed.column * CELL // TILE + dx, placed.row * CELL // TILE + dy
@@ -153,8 +154,8 @@ class TileSet:
 
     def image(self):
         """Each tile's border is repeated once around it, so that scaling never shows a seam."""
-        if len(self.indices) > COLUMNS * COLUMNS:
-            raise StageError(f"the tile set {self.name} has {len(self.indices)} tiles; {COLUMNS * COLUMNS} fit")
+        if len(self.indices) > MOST_TILES:
+            raise StageError(f"the tile set {self.name} has {len(self.indices)} tiles; {MOST_TILES} fit")
         pitch = TILE + SPACING
         page = np.zeros((math.ceil(len(self.indices) / COLUMNS) * pitch, COLUMNS * pitch, 4), np.uint8)
         for tile, index in self.indices.items():

@@ -31,7 +31,7 @@ def map_file(stage, layers, ground_set, prop_set):
     columns, rows = stage.layout.bounds.width // TILE, stage.layout.bounds.height // TILE
     root = _element(None, "map", version="1.8", orientation="orthogonal", renderorder="right-down", width=columns,
                     height=rows, tilewidth=TILE, tileheight=TILE)
-    for tile_set in (ground_set, prop_set):
+    for tile_set in (prop_set, ground_set):
         _element(root, "tileset", firstgid=tile_set.first_gid, source=f"{tile_set.name}.tsx")
     for name, tiles in layers.items():
         gids = np.zeros((rows, columns), "<u4")
