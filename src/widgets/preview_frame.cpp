@@ -23,8 +23,13 @@ PreviewFrame::PreviewFrame(Vec2 center) {
 void PreviewFrame::unfold() {
     playThenLoop(*frame, UNFOLD, STAY_OPEN);
     frame->onComplete([this](int, const std::string& animation) {
-        if (animation != UNFOLD) return;
-        window->setVisible(true);
-        onOpened();
+        if (animation == UNFOLD) openWindow();
     });
+    // A frame whose skeleton is missing would never finish unfolding.
+    if (!frame->isPlaying()) openWindow();
+}
+
+void PreviewFrame::openWindow() {
+    window->setVisible(true);
+    onOpened();
 }

@@ -19,5 +19,7 @@ protected:
     NodePtr window;
 
 private:
+    void openWindow();
+
     SkeletonPtr frame;
 };

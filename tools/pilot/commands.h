@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include <string>
+#include <vector>
 
 // What the command line gives to every command.
 struct PilotOptions {
@@ -30,3 +31,8 @@ Report drawSheet(const PilotOptions& options, const SheetOptions& sheet);
 
 // Times moving translucent sprites over a full-screen picture, and the same quads drawn with bare GL calls.
 Report benchSprites(int count);
+
+// Visits every screen, page and overlay, or only some of the stops, and takes a picture of each. It brings its own
+// saves.
+Report tour(const PilotOptions& options, const std::vector<std::string>& only);
+std::vector<std::string> tourStops();

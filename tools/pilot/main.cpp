@@ -23,6 +23,7 @@ public:
         app.add_option("--assets", options.assets, "The asset folder");
         app.add_flag_callback(
             "--verbose", [] { engine::setVerboseLog(true); }, "Shows the game's whole log");
+        addTour();
         addSheet();
         addBench();
     }
@@ -33,6 +34,13 @@ public:
 private:
     CLI::App* add(const std::string& name, const std::string& description, const Command& command) {
         return app.add_subcommand(name, description)->callback([this, command] { chosen = command; });
+    }
+
+    void addTour() {
+        add("tour", "Visits every screen, page and overlay", [this] { return tour(options, stops); })
+            ->add_option("--only", stops, "Only these stops, separated by commas")
+            ->delimiter(',')
+            ->check(CLI::IsMember(tourStops()));
     }
 
     void addSheet() {
@@ -53,6 +61,7 @@ private:
 
     PilotOptions options;
     SheetOptions sheet;
+    std::vector<std::string> stops;
     int sprites = 0;
 };
 

@@ -140,7 +140,8 @@ void ScreenWalk::focusWeapon(WeaponId weapon) {
 
 void ScreenWalk::openWeaponMenu(WeaponId weapon, WeaponButton button) {
     const auto screen = GameRun::screen<WeaponScene>();
-    const bool isOpen = screen && isIn(Mode::SubMenu) && screen->calcuIndexWeapon() == DataManager::getWeaponIndex(weapon);
+    const bool isOpen =
+        screen && isIn(Mode::SubMenu) && screen->calcuIndexWeapon() == DataManager::getWeaponIndex(weapon);
     if (!isOpen) focusWeapon(weapon);
     openSubMenu(toInt(button));
 }

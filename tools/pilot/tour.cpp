@@ -1,0 +1,355 @@
+#include <algorithm>
+#include <filesystem>
+
+#include "battle/pause_scene.h"
+#include "battle/result_scene.h"
+#include "data/achievement.h"
+#include "engine/core/log.h"
+#include "engine/scene/director.h"
+#include "foundation/message_scene.h"
+#include "frontend/index_scene.h"
+#include "frontend/recommend_scene.h"
+#include "pilot/commands.h"
+#include "pilot/profiles.h"
+#include "pilot/screen_walk.h"
+#include "services/http_utils.h"
+#include "world/battle_state.h"
+
+using namespace std::chrono_literals;
+using engine::concat;
+using enum engine::KeyCode;
+
+namespace {
+
+// A player in the middle of the story, with something to spend and something to claim.
+void halfway() {
+    HttpUtils::introStage = HttpUtils::TUTORIAL_DONE;
+    StageSelection::chapterIndex = 11;
+    DataManager::itemNumInGame = {123456, 1500, 2, 0, 11, 14, 1, 128, 0, 3, 2};
+    Achievement::updateInfo[0] = {.completed = true, .progress = 1, .claimed = true};
+    Achievement::updateInfo[1] = {.completed = true, .progress = 1};
+    Achievement::updateInfo[8].progress = 320;
+}
+
+void ownsEverything() {
+    halfway();
+    StageSelection::chapterIndex = STORY_STAGE_COUNT - 1;
+    WeaponOwnership::isBought.fill(true);
+    PartnerOwnership::isBought.fill(true);
+    DataManager::weaponAttributeLv = DataManager::weaponAttributeMaxLv;
+    DataManager::weaponIdInGame = {WeaponId::MeatStriker, WeaponId::RainbowLightning};
+    DataManager::partnerIdInGame = {PartnerId::Velna, PartnerId::Gorm};
+    DataManager::partnerLv = {1, 1, 12, 1, 1, MAX_PARTNER_LEVEL};
+}
+
+// One part of the tour: a game of its own, and the pictures taken in it.
+class Visit {
+public:
+    Visit(const PilotOptions& options, std::string name, int& shots)
+        : options(options), name(std::move(name)), shots(shots) {}
+
+    void title();
+    void hub();
+    void menu();
+    void map();
+    void offers();
+    void achievements();
+    void weapons();
+    void upgrades();
+    void partners();
+    void costumes();
+    void shop();
+    void battle();
+
+private:
+    void launch(const std::function<void()>& player, SceneId firstScreen = SceneId::Hub);
+    void shoot(const std::string& subject, GameRun::GameTime after = 600ms);
+    void await(const GameRun::Condition& condition, GameRun::GameTime limit = 60s);
+    void showOffer(const std::string& subject, const std::function<void()>& player);
+
+    const PilotOptions& options;
+    std::string name;
+    int& shots;
+    std::optional<GameRun> game;
+    std::optional<ScreenWalk> walk;
+};
+
+void Visit::launch(const std::function<void()>& player, SceneId firstScreen) {
+    game.reset();
+    game.emplace(RunOptions{
+        .firstScreen = firstScreen,
+        .profile = profileWith(player),
+        .seed = options.seed,
+        .display = options.shots.empty() ? engine::DisplayMode::None : engine::DisplayMode::OffScreen,
+        .assets = options.assets,
+    });
+    walk.emplace(*game);
+}
+
+void Visit::shoot(const std::string& subject, GameRun::GameTime after) {
+    game->run(after);
+    const std::string file = concat(name, "-", subject, ".png");
+    if (!options.shots.empty()) GameRun::screenshot(std::filesystem::path(options.shots) / file);
+    ++shots;
+}
+
+void Visit::await(const GameRun::Condition& condition, GameRun::GameTime limit) {
+    if (!game->runUntil(condition, limit)) throw std::runtime_error("the tour has stalled in " + name);
+}
+
+void Visit::title() {
+    launch(halfway, SceneId::Login);
+    await([] { return GameRun::screen<IndexScene>() != nullptr; });
+    shoot("entering");
+    shoot("chase", 4s);
+    shoot("shot", 2600ms);
+    shoot("return", 3s);
+}
+
+void Visit::hub() {
+    launch([] { HttpUtils::introStage = 1; });
+    shoot("loading", 0s);
+    walk->settle();
+    shoot("unlocking", 300ms);
+    walk->focusCard(toInt(HubButton::Partners));
+    shoot("locked");
+
+    launch(halfway);
+    walk->settle();
+    shoot("open", 1s);
+    game->tap(Up);
+    shoot("video", 2s);
+    await([] { return !GameRun::popupText().empty(); });
+    shoot("video-reward");
+    walk->closeTip();
+    game->tap(Enter);
+    shoot("leaving", 300ms);
+    walk->goToHub();
+    MessageBox_NetError();
+    shoot("network-error");
+}
+
+void Visit::menu() {
+    launch(halfway);
+    walk->press(Back);
+    shoot("items");
+    const auto showPage = [this](const char* page) {
+        walk->press(Enter);
+        shoot(page);
+        walk->press(Back);
+        walk->press(Right);
+    };
+    showPage("instructions");
+    walk->press(Enter);
+    shoot("sound-off");
+    walk->press(Right);
+    showPage("about");
+    showPage("exit");
+}
+
+void Visit::map() {
+    launch(halfway, SceneId::StageMap);
+    walk->settle();
+    shoot("frontier");
+    walk->selectStage(StageRow::Free, 1);
+    shoot("free");
+
+    launch(ownsEverything, SceneId::StageMap);
+    for (const int stage : {20, 16, 13, 10, 7, 4, 1}) {
+        walk->selectStage(StageRow::Story, stage - 1);
+        shoot(concat("stage-", stage));
+    }
+}
+
+void Visit::showOffer(const std::string& subject, const std::function<void()>& player) {
+    launch(player, SceneId::StageMap);
+    walk->press(Enter);
+    ScreenWalk::in<RecommendScene>();
+    shoot(subject);
+}
+
+void Visit::offers() {
+    showOffer("weapon", halfway);
+    showOffer("partner", [] {
+        halfway();
+        DataManager::weaponIdInGame[1] = WeaponId::CornConeGun;
+    });
+    showOffer("partner-level", ownsEverything);
+    showOffer("weapon-level", [] {
+        ownsEverything();
+        DataManager::weaponAttributeLv[DataManager::getWeaponIndex(WeaponId::MeatStriker)] = {};
+        DataManager::itemCount(ItemId::Biscuits) = 0;
+    });
+    walk->press(Enter);
+    shoot("too-dear");
+}
+
+void Visit::achievements() {
+    launch(halfway, SceneId::Achievements);
+    walk->settle();
+    shoot("claimable");
+    game->tap(Enter);
+    shoot("reward", 2s);
+    for (int id = 2; id <= ACHIEVEMENT_COUNT; id += 4) {
+        walk->focusCard(id - 1);
+        shoot(concat("card-", id));
+    }
+}
+
+void Visit::weapons() {
+    launch(halfway, SceneId::Weapon);
+    walk->settle();
+    game->run(1s);
+    for (const WeaponInfo& weapon : DataManager::weaponInfo) {
+        walk->focusWeapon(weapon.id);
+        shoot(concat(toInt(weapon.id)), 500ms);
+    }
+}
+
+void Visit::upgrades() {
+    launch(halfway, SceneId::Weapon);
+    walk->focusWeapon(WeaponId::MeatStriker);
+    walk->press(Enter);
+    shoot("prerequisite");
+    walk->press(Back);
+    walk->focusWeapon(WeaponId::EggShooter);
+    walk->press(Enter);
+    shoot("buy");
+    game->tap(Enter);
+    shoot("bought", 2s);
+
+    walk->openWeaponMenu(WeaponId::EggShooter, WeaponButton::OneKeyUpgrade);
+    shoot("one-key");
+    walk->focusSubButton(toInt(WeaponButton::Reload));
+    shoot("step");
+    walk->press(Enter);
+    shoot("celebration");
+    walk->press(Enter);
+    walk->focusSubButton(toInt(WeaponButton::Equip));
+    walk->press(Enter);
+    walk->press(Down);
+    shoot("slots");
+    walk->press(Enter);
+    walk->maxOutWeapon(WeaponId::EggShooter);
+    walk->press(Back);
+    shoot("maxed");
+}
+
+void Visit::partners() {
+    launch(halfway, SceneId::Partner);
+    for (int index = 0; index < PARTNER_COUNT; ++index) {
+        walk->focusPartner(partnerAt(index));
+        await([] { return ScreenWalk::in<PartnerScene>().preview().phase() == PartnerPreview::Phase::Skill; });
+        shoot(concat(index + 1), 1s);
+    }
+    walk->press(Enter);
+    shoot("bought");
+    walk->press(Enter);
+    walk->openPartnerMenu(PartnerId::Gorm, PartnerButton::LevelUp);
+    shoot("level-up");
+
+    launch(ownsEverything, SceneId::Partner);
+    walk->openPartnerMenu(PartnerId::Gorm, PartnerButton::Deploy);
+    shoot("top-level");
+    walk->press(Enter);
+    walk->press(Enter);
+    shoot("slots");
+}
+
+void Visit::costumes() {
+    launch(halfway, SceneId::Costume);
+    for (const int id : {101, 105, 109, 202, 206, 210, 302, 306, 310, 402}) {
+        walk->focusCostume(static_cast<SuitId>(id));
+        shoot(concat(id));
+    }
+    for (const int id : {101, 101, 202, 202, 306, 306}) walk->useCostume(static_cast<SuitId>(id));
+    shoot("dressed");
+    walk->focusCostume(static_cast<SuitId>(112));
+    walk->press(Enter);
+    shoot("short-of-materials");
+}
+
+void Visit::shop() {
+    launch(halfway, SceneId::Shop);
+    walk->settle();
+    shoot("first");
+    walk->focusCard(2);
+    shoot("last");
+    game->tap(Enter);
+    shoot("delivery", 2s);
+}
+
+// A hero who stands still on the hardest free map is overrun in the end.
+void Visit::battle() {
+    launch(halfway, SceneId::StageMap);
+    walk->startStage(StageRow::Free, FREE_STAGE_COUNT - 1);
+    shoot("loading", 200ms);
+    await([] { return BattleState::stage == BattleStage::Playing; });
+    shoot("playing", 5s);
+
+    const auto pauseIsIn = [](PauseScene::Phase phase) {
+        return [phase] { return GameRun::screen<PauseScene>() && GameRun::screen<PauseScene>()->phase == phase; };
+    };
+    game->tap(Back);
+    await(pauseIsIn(PauseScene::Phase::Choosing));
+    shoot("pause");
+    game->tap(Right);
+    game->tap(Enter);
+    await(pauseIsIn(PauseScene::Phase::Confirming));
+    shoot("pause-question");
+    game->tap(Back);
+    await(pauseIsIn(PauseScene::Phase::Choosing));
+    game->tap(Back);
+
+    await(
+        [] {
+            return GameRun::screen<ResultScene>() &&
+                   GameRun::screen<ResultScene>()->phase == ResultScene::Phase::WaitingForOk;
+        },
+        20min);
+    shoot("defeat");
+    game->tap(Enter);
+    await([] { return GameRun::screen<RecommendScene_Ads>() != nullptr; });
+    walk->settle();
+    shoot("advice");
+}
+
+struct Stop {
+    const char* name;
+    void (Visit::*visit)();
+};
+
+constexpr std::array<Stop, 12> STOPS = {{
+    {"title", &Visit::title},
+    {"hub", &Visit::hub},
+    {"menu", &Visit::menu},
+    {"map", &Visit::map},
+    {"offers", &Visit::offers},
+    {"achievements", &Visit::achievements},
+    {"weapons", &Visit::weapons},
+    {"upgrades", &Visit::upgrades},
+    {"partners", &Visit::partners},
+    {"costumes", &Visit::costumes},
+    {"shop", &Visit::shop},
+    {"battle", &Visit::battle},
+}};
+
+}  // namespace
+
+std::vector<std::string> tourStops() {
+    std::vector<std::string> names;
+    for (const Stop& stop : STOPS) names.emplace_back(stop.name);
+    return names;
+}
+
+Report tour(const PilotOptions& options, const std::vector<std::string>& only) {
+    int shots = 0;
+    for (const Stop& stop : STOPS) {
+        if (!only.empty() && std::ranges::count(only, stop.name) == 0) continue;
+        Visit visit(options, stop.name, shots);
+        (visit.*stop.visit)();
+    }
+    Report report;
+    report.figures["shots"] = shots;
+    return report;
+}
