@@ -136,11 +136,11 @@ void dispatch(const Side& first, const Side& second) {
     }
 }
 
-// The soda laser and the chocolate flame go on hitting for as long as they touch; the flame also hits scenery.
+// The soda laser and the flames go on hitting for as long as they touch; a flame also hits scenery.
 void keepHitting(const Side& shot, const Side& target) {
     Bullet* bullet = shot.friendlyBullet();
     if (!bullet || !target.isHurtBox()) return;
-    const bool isFlame = bullet->kind == BulletKind::Chocolate;
+    const bool isFlame = bullet->flight() == BulletFlight::Flame;
     if (isFlame || (bullet->kind == BulletKind::Soda && target.enemy())) bulletTouches(*bullet, target);
 }
 

@@ -169,8 +169,9 @@ void CutscenePlayer::resetToLogic() {
         skeleton->setFlippedY(false);
     }
     hero.changeDirection(hero.direction);
-    // The script has played animations of its own, so the next action must start afresh.
+    // The script has played animations of its own, so idling must start afresh.
     hero.currentAction = HeroAction::None;
+    hero.updateIdle();
 }
 
 void CutscenePlayer::run(const SceneFrame& command, const SceneFrame* nextWaypoint) {

@@ -55,6 +55,7 @@ void GameScene::initVariables() {
     resetGameData();
 
     mapName = m_bInOneChapter ? m_strMapName : StageSelection::selectedStage().mapName;
+    if (!m_bInOneChapter) chosenTeam = DataManager::partnerIdInGame;
     isFreePlay = StageSelection::typeIndex == StageRow::Free;
 }
 
@@ -250,11 +251,14 @@ void GameScene::bankCoins() {
 void GameScene::clear() {
     if (m_pInstanceGameScene != this) return;
     HttpUtils::getInstance()->saveGameData(SaveType::Achievements);
-    // At a map exit the biscuits travel on with the hero.
-    if (isFreePlay && !isSwitchingMap) bankCoins();
+    // At a map exit the biscuits and the team travel on with the hero.
+    if (!isSwitchingMap) {
+        if (isFreePlay) bankCoins();
+        DataManager::partnerIdInGame = chosenTeam;
+        Globe::playBgSound(Sound::MenuMusic);
+    }
 
     audio::stopAllEffects();
-    if (!isSwitchingMap) Globe::playBgSound(Sound::MenuMusic);
     if (physicsLayer) physicsLayer->removeAllChildren();
     objectTable->releaseALlMemory();
     releaseWorld();

@@ -185,6 +185,9 @@ private:
     void setPartner(PartnerId id, int teamSlot);
     void dismissPartners();
 
+    // The story may lend and dismiss partners; afterwards the player has the team that he chose.
+    static inline std::array<PartnerId, 2> chosenTeam{};
+
     std::shared_ptr<engine::Node> baseLayer = engine::Layer::create();
     std::optional<LoadingPicture> loadingPicture;
     std::string mapName;

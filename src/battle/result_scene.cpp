@@ -104,8 +104,9 @@ Routine ResultScene::dropStars() {
     for (const auto& star : stars) {
         playThenLoop(*star, "1_luoxia", "2_chixu");
         Globe::playEffect(Sound::Stars);
-        co_await (star == stars.back() ? animationEnd(*star) : finish(*star, delay(kSecondsBetweenStars)));
+        if (star != stars.back()) co_await finish(*star, delay(kSecondsBetweenStars));
     }
+    co_await animationEnd(*stars.back());
     Globe::playEffect(Sound::LevelEnd);
 }
 

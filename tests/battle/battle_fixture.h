@@ -9,6 +9,7 @@
 #include "battle/result_scene.h"
 #include "data/data_manager.h"
 #include "engine/core/log.h"
+#include "support/log_capture.h"
 #include "support/test_battle.h"
 
 // What the battle's tests share beyond TestBattle.
@@ -57,18 +58,3 @@ inline void askToLeave(TestBattle& battle, PauseScene::Button button) {
     battle.tap(KeyCode::Enter);
     battle.runUntil([] { return pauseIs(PauseScene::Phase::Confirming); });
 }
-
-// Keeps the warnings that are logged while it lives.
-class Warnings {
-public:
-    Warnings() {
-        engine::setLogReader([this](engine::LogLevel level, const std::string& line) {
-            if (level == engine::LogLevel::Warning) text += line + "\n";
-        });
-    }
-    ~Warnings() { engine::setLogReader({}); }
-    Warnings(const Warnings&) = delete;
-    Warnings& operator=(const Warnings&) = delete;
-
-    std::string text;
-};

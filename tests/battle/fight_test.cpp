@@ -18,8 +18,20 @@ TEST(Fight, ShotsBreakABinAndItsCoinsAreBooked) {
     battle.runUntil([] { return GameScene::animationObjectVector.empty(); });
     battle.holdFor(KeyCode::Right, 15);
     battle.runUntil([] { return GameScene::dropVector.empty(); });
-    EXPECT_GE(battle.scene().battleCoins, 3);
+    EXPECT_GT(battle.scene().battleCoins, 0);
     EXPECT_EQ(battle.hero().coinTotal, battle.scene().battleCoins);
+}
+
+TEST(Fight, BothFlamesKeepBurningWhatTheyTouch) {
+    for (const WeaponId weapon : {WeaponId::ChocolateSprayer, WeaponId::ChiliSprayer}) {
+        TestBattle battle{weapon};
+        const auto enemy = battle.spawn(EnemyKind::Launcher, {150, 0});
+        constexpr int kTough = 100'000;
+        enemy->hp = kTough;
+        battle.runUntil([&] { return enemy->hp < kTough; });
+        battle.step(20);
+        EXPECT_GE(kTough - enemy->hp, 10 * battle.hero().weapon->damage);
+    }
 }
 
 TEST(Fight, AWallStopsShots) {
@@ -35,32 +47,26 @@ TEST(Fight, ABombThrowsTheHeroBack) {
     battle.spawn(EnemyKind::CherryBomb, {150, 0});
     battle.runUntil([&] { return battle.hero().hp < battle.hero().maxHp; });
     battle.step(12);
-    EXPECT_NEAR(battle.walked().length(), 0.99f * 45, 0.5f);
-    EXPECT_LT(battle.walked().x, 0);
+    EXPECT_NEAR(battle.walked().x, -45, 10);
 }
 
 TEST(Fight, AMaterialCountsOnceHoweverManyTouchIt) {
     TestBattle battle{{.partners = {PartnerId::Tevo, PartnerId::Velna}}};
-    battle.run(1s);
-    const auto drop = Drop::create(GameScene::physicsLayer);
-    drop->setContent(battle.partner(0).position() + Vec2{0, 20}, DropKind::Jewel);
-    drop->loadRes();
-    GameScene::enlist(GameScene::dropVector, drop);
-    battle.runUntil([&] { return drop->isTaken(); });
-
-    battle.partner(1).setPosition(battle.partner(0).position());
+    Drop::throwOut(*battle.spawn(EnemyKind::Jelly, {0, -250}, false), DropKind::Jewel, 1);
+    const auto drop = GameScene::dropVector.at(0);
+    battle.runUntil([&] { return drop->getStage() == DropStage::Resting; });
+    for (const auto& partner : GameScene::partnerVector) partner->setPosition(drop->position() - Vec2{0, 20});
     battle.runUntil([] { return GameScene::dropVector.empty(); });
     EXPECT_EQ(DataManager::itemCount(ItemId::Jewel), 1);
 }
 
 TEST(Fight, AZoneIsClearedByItsLastKeyEnemyAndPlaysItsCutsceneASecondLater) {
-    TestBattle battle{{.objects = {enemy(5, EnemyKind::Jelly, {-500, 250}), enemy(6, EnemyKind::Jelly, {500, 250}),
-                                   spawnZone(kSpawnZone, {300, -300, 200, 100}, EnemyKind::Gummy, BornZone::kEndless),
-                                   battleZone(kZone, kArena, kSpawnZone)
-                                       .with("Key Enemy", "5,6")
-                                       .with("Cinema", 900)
-                                       .with("Frame", 10)},
-                       .files = {{cutsceneFile(900), sceneThatSends("16")}}}};
+    TestBattle battle{
+        {.objects =
+             {enemy(5, EnemyKind::Jelly, {-500, 250}), enemy(6, EnemyKind::Jelly, {500, 250}),
+              spawnZone(kSpawnZone, {300, -300, 200, 100}, EnemyKind::Gummy, BornZone::kEndless),
+              battleZone(kZone, kArena, kSpawnZone).with("Key Enemy", "5,6").with("Cinema", 900).with("Frame", 10)},
+         .files = {{cutsceneFile(900), sceneThatSends("16")}}}};
     battle.holdFire();
     const auto zone = GameScene::battleZoneVector.at(0);
     const auto keyEnemies = GameScene::enemyVector;

@@ -16,7 +16,8 @@ const std::vector<ItemAmount> kOneOfEach = {{ItemId::UfoSupport, 1}, {ItemId::St
 
 int fullBullets() {
     const auto& icons = TestBattle::scene().ammoCounter->bulletIcons;
-    return static_cast<int>(std::ranges::count_if(icons, [](const auto& icon) { return !icon->file().ends_with("_h.png"); }));
+    return static_cast<int>(
+        std::ranges::count_if(icons, [](const auto& icon) { return !icon->file().ends_with("_h.png"); }));
 }
 
 ItemWheel& wheel() {
@@ -133,8 +134,8 @@ struct IdlePress {
 class PressThatUsesNothing : public testing::TestWithParam<IdlePress> {};
 
 TEST_P(PressThatUsesNothing, LeavesWallsAndTriggersAtWork) {
-    TestBattle battle{{.items = GetParam().items,
-                       .objects = {trigger(stripAt(60), TriggerCommand::GuideArrow), wall(stripAt(150))}}};
+    TestBattle battle{
+        {.items = GetParam().items, .objects = {trigger(stripAt(60), TriggerCommand::GuideArrow), wall(stripAt(150))}}};
     GetParam().play(battle);
     battle.holdFor(KeyCode::Right, 30);
     EXPECT_EQ(wheel().phase(), Phase::AtRest);

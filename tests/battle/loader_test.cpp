@@ -28,10 +28,10 @@ TEST(Loader, TakesFortyFiveFramesAndHoldsTheMusicBackUntilThen) {
 }
 
 TEST(Loader, PutsTheMapsObjectsWhereTheyStandAndLeavesOutWhatItDoesNotKnow) {
-    TestBattle battle{{.objects = {enemy(5, EnemyKind::Jelly, {900, 50}, false), enemy(3, EnemyKind::Gummy, {950, 0}, false),
-                                   enemy(4, EnemyKind::Gummy, {0, 0}).with("Type", 11),
-                                   battleZone(20).with("Key Enemy", "3,5,77"),
-                                   scenery("obj_tvstation_door", 201, {-300, 200}, {100, 80})}}};
+    TestBattle battle{
+        {.objects = {enemy(5, EnemyKind::Jelly, {900, 50}, false), enemy(3, EnemyKind::Gummy, {950, 0}, false),
+                     enemy(4, EnemyKind::Gummy, {0, 0}).with("Type", 11), battleZone(20).with("Key Enemy", "3,5,77"),
+                     scenery("obj_tvstation_door", 201, {-300, 200}, {100, 80})}}};
 
     ASSERT_EQ(GameScene::enemyVector.size(), 2U);
     EXPECT_EQ(GameScene::enemyVector[0]->position(), kStart + Vec2(900, 50));
@@ -49,7 +49,8 @@ TEST(Loader, GivesTheFirstPanelToAPartnerBehindAnEmptySlot) {
 }
 
 TEST(Loader, ShowsATipForABrokenMapAndReturnsToTheStageMapWithTheBiscuitsSoFar) {
-    TestBattle battle{{.objects = {exit(stripAt(100), "town/broken")}, .files = {{"gameScene/map/town/broken.tmx", "<map"}}}};
+    TestBattle battle{
+        {.objects = {exit(stripAt(100), "town/broken")}, .files = {{"gameScene/map/town/broken.tmx", "<map"}}}};
     battle.scene().battleCoins = 30;
     battle.hold(KeyCode::Right);
     battle.runUntil([] { return !GameRun::popupText().empty(); });

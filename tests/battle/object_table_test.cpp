@@ -46,10 +46,10 @@ TEST(ObjectTable, PacksItselfAtItsEndAndRefusesObjectsOnlyWhenTrulyFull) {
     EXPECT_EQ(table.getObjectByOldID(2)->objectSlot, 0);
     EXPECT_EQ(table.getObjectByOldID(5000)->id, 5000);
 
-    const Warnings warnings;
+    LogCapture log;
     EXPECT_TRUE(table.addObject(objectWithId(-1)) && table.addObject(objectWithId(-1)));
     EXPECT_FALSE(table.addObject(objectWithId(-2)));
-    EXPECT_THAT(warnings.text, HasSubstr("full"));
+    EXPECT_THAT(log.text, HasSubstr("full"));
 
     table.removeObject(*table.getObjectByOldID(5000));
     EXPECT_TRUE(table.addObject(objectWithId(-2)));

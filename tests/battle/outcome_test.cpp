@@ -40,12 +40,14 @@ TEST(Result, AWonStoryStageSavesEverythingAndLeadsToTheHubDuringTheTutorial) {
     EXPECT_THAT(battle.commands(), Contains("10#saveGameCount#11|1"));
 }
 
-TEST(Result, TheLastStageUnlocksNothingMore) {
-    TestBattle battle{{.stage = STORY_STAGE_COUNT}};
+TEST(Result, TheLastStageUnlocksNothingMoreAndTheChosenTeamComesBack) {
+    TestBattle battle{{.partners = {PartnerId::Doro}, .stage = STORY_STAGE_COUNT}};
+    battle.scene().activeTrigger(TriggerCommand::DismissPartners);
     battle.scene().activeTrigger(TriggerCommand::LevelClear);
     dismissResult(battle);
     EXPECT_TRUE(battle.runUntilScreen<MapScene>());
     EXPECT_THAT(battle.saved(SaveType::Chapter), HasSubstr(":19}"));
+    EXPECT_EQ(DataManager::partnerIdInGame[0], PartnerId::Doro);
 }
 
 TEST(Result, AClearedFreeMapBanksItsBiscuitsOnceAndIsNoStoryStage) {
@@ -67,7 +69,8 @@ TEST(Result, ADefeatBanksNothingAndRecommendsSomething) {
     battle.hero().updateHp(battle.hero().hp);
     dismissResult(battle);
 
-    battle.runUntil([] { return GameRun::screen<RecommendScene_Ads>() && GameRun::screen<RecommendScene_Ads>()->takesKeys(); });
+    battle.runUntil(
+        [] { return GameRun::screen<RecommendScene_Ads>() && GameRun::screen<RecommendScene_Ads>()->takesKeys(); });
     battle.tap(KeyCode::Back);
     EXPECT_TRUE(battle.runUntilScreen<MapScene>());
     EXPECT_EQ(firstSaved(battle, SaveType::Items), 0);

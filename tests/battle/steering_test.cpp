@@ -63,7 +63,8 @@ TEST(Steering, NeverLetsTheHeroThroughAWallWhateverTheKeysAndBlows) {
 }
 
 TEST(Steering, IsStoppedByBinsAndLivingEnemiesButNotByDoors) {
-    TestBattle battle{{.objects = {scenery("obj_tvstation_door", 205, {150, -10}, {100, 80}), bin({400, -10}, 9999, 0)}}};
+    TestBattle battle{
+        {.objects = {scenery("obj_tvstation_door", 205, {150, -10}, {100, 80}), bin({400, -10}, 9999, 0)}}};
     battle.holdFor(KeyCode::Right, 70);
     EXPECT_NEAR(battle.walked().x, 400 - 30 - 39, 0.01f);
 

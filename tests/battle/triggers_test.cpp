@@ -176,11 +176,11 @@ TEST(Cutscene, LogsAndSkipsWhateverItCannotPlay) {
     TestBattle battle{options};
 
     for (int i = 0; i < std::ssize(cases); ++i) {
-        const Warnings warnings;
+        LogCapture log;
         battle.scene().activeTrigger(Cutscene, 900 + i, 3);
         battle.step(5);
         EXPECT_EQ(GameScene::stage, BattleStage::Playing);
-        EXPECT_THAT(warnings.text, HasSubstr(cases[i].warning));
+        EXPECT_THAT(log.text, HasSubstr(cases[i].warning));
     }
 }
 

@@ -36,3 +36,6 @@ Report benchSprites(int count);
 // saves.
 Report tour(const PilotOptions& options, const std::vector<std::string>& only);
 std::vector<std::string> tourStops();
+
+// Times a crowded battle on a free map. Its logic time is all of a frame but the GL calls.
+Report benchEnemies(const PilotOptions& options, int count);

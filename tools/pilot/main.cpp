@@ -53,15 +53,17 @@ private:
     }
 
     void addBench() {
-        auto* command =
-            add("bench", "Measures the time and memory of frames", [this] { return benchSprites(sprites); });
+        auto* command = add("bench", "Measures the time and memory of frames",
+                            [this] { return enemies > 0 ? benchEnemies(options, enemies) : benchSprites(sprites); });
         auto* subject = command->add_option_group("subject")->require_option(1);
+        subject->add_option("--enemies", enemies, "A battle with this many enemies")->check(CLI::PositiveNumber);
         subject->add_option("--sprites", sprites, "This many moving sprites")->check(CLI::PositiveNumber);
     }
 
     PilotOptions options;
     SheetOptions sheet;
     std::vector<std::string> stops;
+    int enemies = 0;
     int sprites = 0;
 };
 

@@ -11,9 +11,10 @@ public:
     void time(Work work) {
         const auto start = std::chrono::steady_clock::now();
         work();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        add(std::chrono::steady_clock::now() - start);
     }
+
+    void add(std::chrono::duration<double, std::milli> duration) { milliseconds.push_back(duration.count()); }
 
     // In milliseconds; 50 is the median and 100 the longest.
     double percentile(int percent) {

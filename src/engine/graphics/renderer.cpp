@@ -106,6 +106,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::begin(const Frame& frame) {
+    const auto start = std::chrono::steady_clock::now();
     view_ = {0, 0, frame.view.width, frame.view.height};
     const glm::mat4 projection = frame.topRowFirst ? glm::ortho(0.0f, view_.width, view_.height, 0.0f)
                                                    : glm::ortho(0.0f, view_.width, 0.0f, view_.height);
@@ -131,6 +132,7 @@ void Renderer::begin(const Frame& frame) {
     glClearColor(share(background.r), share(background.g), share(background.b), share(background.a));
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     drawCalls_ = 0;
+    timeInGl_ += std::chrono::steady_clock::now() - start;
 }
 
 void Renderer::drawQuad(const Corners& corners, const Corners& uvs, const Paint& paint) {
@@ -182,6 +184,7 @@ void Renderer::drawAtStencil(int level, bool clipping) {
 
 void Renderer::flush() {
     if (vertices_.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
     shader_->use(projection_.data());
     glBindTexture(GL_TEXTURE_2D, texture_->glName());
     (needsBlending_ ? glEnable : glDisable)(GL_BLEND);
@@ -190,6 +193,7 @@ void Renderer::flush() {
     vertices_.clear();
     needsBlending_ = false;
     ++drawCalls_;
+    timeInGl_ += std::chrono::steady_clock::now() - start;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <span>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     void begin(const Frame& frame);
     void end() { flush(); }
     int drawCalls() const { return drawCalls_; }
+    // What `begin` and the draw calls have taken since the renderer was made; for benchmarks.
+    std::chrono::nanoseconds timeInGl() const { return timeInGl_; }
     const Rect& view() const { return view_; }
 
     // Quads outside the view are dropped.
@@ -93,6 +96,7 @@ private:
     int stencilLevel_ = 0;
     bool clipping_ = false;
     int drawCalls_ = 0;
+    std::chrono::nanoseconds timeInGl_{};
 };
 
 }  // namespace engine
