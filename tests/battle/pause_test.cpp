@@ -25,7 +25,7 @@ TEST(Pause, FreezesAFlameThatIsBurningAnEnemy) {
 
 TEST(Pause, KeepsDropsFromExpiring) {
     TestBattle battle;
-    Drop::throwOut(*battle.spawn(EnemyKind::Jelly, {0, 200}, false), DropKind::Feather, 1);
+    Drop::throwOut(*battle.spawn(EnemyKind::Jelly, {0, -250}, false), DropKind::Feather, 1);
     battle.run(3s);
     battle.pause();
     battle.run(20s);

@@ -42,13 +42,17 @@ public:
         BattleState::player->hp = Unkillable;
         for (const auto& partner : BattleState::partnerVector) partner->hp = Unkillable;
         for (int count = onScreen(); count < size; ++count) spawn();
+        // Summoners and launchers add to the crowd; the oldest make room.
+        for (auto& enemies = BattleState::enemyVector; onScreen() > size; enemies.erase(enemies.begin())) {
+            enemies.front()->retire();
+        }
     }
-
-    static int onScreen() { return static_cast<int>(std::ranges::count_if(BattleState::enemyVector, &Enemy::parent)); }
 
 private:
     static constexpr int Unkillable = 100'000;
     static constexpr int Margin = 100;
+
+    static int onScreen() { return static_cast<int>(std::ranges::count_if(BattleState::enemyVector, &Enemy::parent)); }
 
     void spawn() {
         const Vec2 place{Margin + Globe::getRandom(static_cast<int>(kScreenWidth) - 2 * Margin),
@@ -136,7 +140,6 @@ Report benchEnemies(const PilotOptions& options, int count) {
     }
     if (!options.shots.empty()) GameRun::screenshot(std::filesystem::path(options.shots) / "bench.png");
 
-    report.figures["enemies"] = EndlessFight::onScreen();
     report.figures["logic_ms_p50"] = logic.percentile(50);
     report.figures["logic_ms_p99"] = logic.percentile(99);
     report.figures["frame_ms_p50"] = whole.percentile(50);
