@@ -135,11 +135,11 @@ def sausage_brawler(view):
     look = Look(body, Face(210, 54, ((-29, 17), (29, 17)), 168, 46, mouth_mood="teeth", trim=plaster), size=(135, 270), hip=36,
                 shoulder=(50, 140), arm=52, limb=limb(SAUSAGE, 52, 16), hand=boxing_glove(), foot=shoe(view, WHITE, SAUSAGE, 23, 16),
                 stance=28, top=knot, top_at=(crown, 266))
-    puppet, guard = Puppet(8, view, look), Pose(lead_hand=(0.6, 0.9, 0.25), rear_hand=(0.5, 0.75, -0.15))
+    puppet, guard = Puppet(8, view, look), Pose(lead_hand=(0.6, 0.9, 0.25), rear_hand=(0.5, 0.6, -0.4))
 
     def shadow_box(t):
         return guard.but(jump=14 * abs(sine(t, 0, 1.5)), roll=4 * sine(t), stretch=1 - 0.04 * sine(t, 0.25, 3), top_tilt=12 * sine(t, -0.1, 3),
-                         lead_hand=(0.6, 0.9 + 0.25 * sine(t, 0, 3), 0.25), rear_hand=(0.5, 0.75 - 0.25 * sine(t, 0, 3), -0.15))
+                         lead_hand=(0.6, 0.9 + 0.25 * sine(t, 0, 3), 0.25), rear_hand=(0.5, 0.6 - 0.25 * sine(t, 0, 3), -0.4))
     puppet.act("idle", 1.2, shadow_box)
     puppet.act("walk", STRIDE * 2, moves.gait(guard, step=32, bounce=8, lean=-4, waddle=7, swing=0.25))
     puppet.act("run", STRIDE, moves.gait(guard, step=44, bounce=18, lean=17, swing=0.6))

@@ -26,12 +26,12 @@ def puddle(colour, radius):
 
 
 def gummy_body(view, colour, bitten=False):
-    nose, _ = view.around(0, 82)
+    nose, _ = view.around(0, 96)
     ears = [side * (54 - 24 * view.sideways ** 2) - 10 * view.sideways for side in (LEAD, REAR)]
     head = ellipse(6 * view.sideways, 160, 76, 60) | union(circle(x, 216, 26) for x in ears)
     figure = head | blob((0, 125), (52, 100), (60, 48), (0, 24), (-60, 48), (-52, 100))
     if view.number == 3:
-        figure |= ellipse(nose + 2, 136, 32, 27) | circle(-62, 52, 16)
+        figure |= ellipse(nose - 6, 136, 32, 27) | circle(-62, 52, 16)
     if bitten:
         figure -= circle(14, 228, 26) | circle(46, 214, 26) | circle(76, 198, 24) | circle(64, 240, 34)
     glow = light(colour, 0.42)
@@ -42,14 +42,14 @@ def gummy_body(view, colour, bitten=False):
             picture.draw(circle(view.around(180, 52)[0], 58, 17), glow, line=4)
         else:
             belly, facing = view.around(0, 44)
-            picture.fill(ellipse(belly, 64, 16 + 18 * facing, 28), glow).fill(ellipse(nose, 136, 34, 25), glow)
+            picture.fill(ellipse(belly, 64, 16 + 18 * facing, 28), glow).fill(ellipse(nose * 0.95, 136, 34, 25), glow)
             picture.fill(union(circle(x + 4 * view.sideways, 220, 12) for x in ears), shade(colour, 1.6))
     return picture.gloss(-44, 190, 15, 45).gloss(-40, 84, 8, 70)
 
 
 def gummy_look(view, colour):
     nose = sketch().fill(ellipse(0, 148, 11, 7.5), INK)
-    return Look(gummy_body(view, colour), Face(170, 72, ((-29, 19), (29, 19)), 134, 38, trim=nose, snout=1.14), size=(150, 235), hip=30,
+    return Look(gummy_body(view, colour), Face(170, 72, ((-29, 19), (29, 19)), 134, 38, trim=nose, snout=1.3), size=(150, 235), hip=30,
                 shoulder=(50, 98), arm=42, limb=limb(colour, 42, 28), hand=sketch().draw(circle(0, 0, 18), colour),
                 foot=shoe(view, colour, colour, 23, 34), stance=30,
                 bodies={"bitten": gummy_body(view, colour, bitten=True), "puddle": puddle(colour, 92)})

@@ -13,6 +13,8 @@ from .items import RAY, hell_chili, item_picture, saucer, saucer_lamps, snowflak
 FOLDER = "gameScene/effect/useitem"
 HALF_WIDTH, HALF_HEIGHT = 640, 360
 BEAM_SECONDS = 3
+# Keeps the saucer clear of what the hero holds up.
+LIFT = 44
 
 
 def held_up(name, item, colour):
@@ -29,14 +31,14 @@ def ufo():
     cone = polygon((-7, 0), (7, 0), (82, -66), (-82, -66))
     light_cone = Picture().fill(cone, linear((0, 0), (0, -66), alpha(RAY, 0.75), alpha(RAY, 0.35), alpha(RAY, 0)))
     light_cone.fill(cone.scaled((0.5, 1), (0, 0)), linear((0, 0), (0, -66), alpha(WHITE, 0.3), alpha(WHITE, 0)))
-    rig.part("beam", light_cone, at=(0, -50), scale=8, local=True, hidden=True, detail=3)
-    rig.part("ship", saucer())
+    rig.part("beam", light_cone, at=(0, LIFT - 50), scale=9, local=True, hidden=True, detail=3)
+    rig.part("ship", saucer(), at=(0, LIFT), local=True)
     rig.slot("lamps", "ship", shows="0")
     for shift in range(3):
-        rig.attach("lamps", str(shift), saucer_lamps(shift))
+        rig.attach("lamps", str(shift), saucer_lamps(shift), local=True)
     flying = rig.animation("1ufo_1", 0.6).rotate("ship", wave(3, about=-9)).move("ship", wave((0, 8))).show("lamps", list("0120"))
     for start, y in ((0, 30), (0.2, -30), (0.3, 0)):
-        pop(flying, twinkle(RAY, 18), start, start + 0.3, (-190, y), (1.2, 0.4), drift=(-150, 0))
+        pop(flying, twinkle(RAY, 18), start, start + 0.3, (-190, LIFT + y), (1.2, 0.4), drift=(-150, 0))
 
     scanning = rig.animation("1ufo_2", BEAM_SECONDS).show("beam").show("lamps", list("012" * 8)).move("ship", wave((0, 7), cycles=3))
     scanning.rotate("ship", {0: -9, 0.3: 6, 0.6: 0, 1.2: 7, 1.9: -7, 2.6: 0, 3: -9}).rotate("beam", {0.6: 0, 1.2: 12, 1.9: -12, 2.6: 0})
@@ -44,7 +46,7 @@ def ufo():
     for pulse in range(6):
         start = 0.5 + pulse * 0.3
         slot = fling(scanning, hoop(RAY, 150, 5, 0.16), start, start + 0.8, (0, 0), (0, 0), size=(0.4, 3.6), fade=0.6)
-        scanning.move(slot, {start: (0, -64), start + 0.8: (0, -500)}, LINEAR)
+        scanning.move(slot, {start: (0, LIFT - 64), start + 0.8: (0, -500)}, LINEAR)
     return rig
 
 

@@ -14,7 +14,7 @@ BEAM_LENGTH = 1280
 BEAM_BOX_WIDTH = 68
 STRETCH = 128
 JET_LENGTH = 195
-JET_HALF_WIDTH = 72
+JET_HALF_WIDTH = 92
 JET_FRAMES = 12
 
 
@@ -90,7 +90,7 @@ def jet(core, blobs):
 
 
 def chocolate_jet():
-    strands = [[(0, 0), polar(reach * 0.55, angle * 0.7), polar(reach, angle)] for angle, reach in ((-17, 128), (-6, 160), (6, 146), (17, 136))]
+    strands = [[(0, 0), polar(reach * 0.55, angle * 0.7), polar(reach, angle)] for angle, reach in ((-21, 128), (-7, 160), (7, 146), (21, 136))]
     core = foods.sketch().draw(union(stroke(strand, (6, 15, 22)) for strand in strands), foods.MILK_CHOCOLATE, depth=5)
     for strand in strands:
         core.line([(x * 0.96, y + 4) for x, y in strand[1:]], "#EBC59A", (1, 5))
