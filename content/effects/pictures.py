@@ -9,6 +9,8 @@ from kit.palette import CREAM, GOLD, ORANGE, SKY, TOMATO, YELLOW
 
 SMOKE = "#CFC8DC"
 ICE = "#B8ECFF"
+RAY = "#8DFFB0"
+BUTTER = "#FFE37A"
 BLAST_RADIUS = 90
 
 
@@ -29,7 +31,8 @@ def splash(radius, arms=7, seed=1):
     points = []
     for arm in range(arms):
         angle, step, reach = 360 * arm / arms, 360 / arms, radius * chance.uniform(0.72, 1)
-        points += [polar(reach * 0.92, angle - step * 0.2), polar(reach, angle + step * 0.15), polar(radius * 0.52, angle + step * 0.5)]
+        points += [polar(reach * 0.92, angle - step * 0.2), polar(reach, angle + step * 0.15),
+                   polar(radius * 0.52, angle + step * 0.5)]
     return blob(*points)
 
 
@@ -57,7 +60,8 @@ def splat(colour, radius=22, seed=1):
 
 @cache
 def bang(colour=YELLOW, radius=22, core=WHITE):
-    return Picture().flat(jagged(radius), colour, line=1.6, ink=shade(colour, 3)).fill(jagged(radius * 0.58, 7, 2), core)
+    picture = Picture().flat(jagged(radius), colour, line=1.6, ink=shade(colour, 3))
+    return picture.fill(jagged(radius * 0.58, 7, 2), core)
 
 
 @cache
@@ -82,7 +86,14 @@ def little_star(colour=GOLD, radius=9):
 
 @cache
 def hoop(colour=WHITE, radius=40, width=5, squash=1):
-    return Picture().fill(ellipse(0, 0, radius, radius * squash) - ellipse(0, 0, radius - width, (radius - width) * squash), colour)
+    return Picture().fill(ellipse(0, 0, radius, radius * squash)
+                          - ellipse(0, 0, radius - width, (radius - width) * squash), colour)
+
+
+@cache
+def ripple(colour, radius, squash):
+    """The near half of a ring on the ground, which can be drawn over whatever stands in it."""
+    return Picture().line(arc(0, 0, (radius, radius * squash), 165, 375), colour, (1, radius / 8, 1))
 
 
 @cache
@@ -115,28 +126,32 @@ def blast_frames(outer=ORANGE, inner=YELLOW):
         ball.draw(circle(*polar(radius * 0.6, angle), radius * 0.3 * size), outer, light=mix(outer, inner), line=0)
         torn.place(puff(mix(outer, inner, lobe % 3 * 0.3), radius * 0.32, lobe), polar(radius * 0.7, angle), size)
         smoke.place(puff(SMOKE, radius * 0.2, lobe), polar(radius * 0.82, angle), size)
-    ball.draw(cloud(radius * 0.62, 8, 5), inner, mix(outer, inner, 0.6), False, 0).fill(jagged(radius * 0.42, 8, 3), CREAM)
+    ball.draw(cloud(radius * 0.62, 8, 5), inner, mix(outer, inner, 0.6), False, 0)
+    ball.fill(jagged(radius * 0.42, 8, 3), CREAM)
     return flash, ball, torn, smoke
 
 
 def tongue_of_flame(width, height, lean=0):
     """A shape that stands on (0, 0)."""
-    unit = ((0, -0.08), (0.46, 0.12), (0.48, 0.42), (0.36, 0.7, 0), (0.22, 0.56), (0.02, 1, 0), (-0.24, 0.62), (-0.4, 0.72, 0), (-0.5, 0.3),
-            (-0.38, 0.04))
+    unit = ((0, -0.08), (0.46, 0.12), (0.48, 0.42), (0.36, 0.7, 0), (0.22, 0.56), (0.02, 1, 0), (-0.24, 0.62),
+            (-0.4, 0.72, 0), (-0.5, 0.3), (-0.38, 0.04))
     return blob(*((u * width + lean * v * v, v * height, *sharp) for u, v, *sharp in unit))
 
 
 @cache
 def flame(width=26, height=42, outer=TOMATO):
     picture = Picture().flat(tongue_of_flame(width, height), outer, line=1.5, ink=shade(outer, 3))
-    return picture.fill(tongue_of_flame(width * 0.72, height * 0.72), ORANGE).fill(tongue_of_flame(width * 0.44, height * 0.45), YELLOW)
+    picture.fill(tongue_of_flame(width * 0.72, height * 0.72), ORANGE)
+    return picture.fill(tongue_of_flame(width * 0.44, height * 0.45), YELLOW)
 
 
 @cache
 def fire_plume(length):
     """Fire that spreads from (0, 0) to the right."""
     picture = Picture()
-    billows = union(circle(length * u, length * v, length * r) for u, v, r in ((0.5, 0.05, 0.1), (0.56, -0.06, 0.1), (0.72, 0.11, 0.12), (0.76, -0.1, 0.13), (0.87, 0.02, 0.13)))
+    billows = union(circle(length * u, length * v, length * r)
+                    for u, v, r in ((0.5, 0.05, 0.1), (0.56, -0.06, 0.1), (0.72, 0.11, 0.12), (0.76, -0.1, 0.13),
+                                    (0.87, 0.02, 0.13)))
     plume = billows | capsule((0, 0), (length * 0.66, 0), (length * 0.04, length * 0.32))
     picture.flat(plume, TOMATO, line=1.5, ink=shade(TOMATO, 3))
     for share, colour in ((0.82, ORANGE), (0.6, YELLOW), (0.34, CREAM)):
@@ -146,18 +161,22 @@ def fire_plume(length):
 
 @cache
 def bubble(radius=9, colour=SKY):
-    picture = Picture().fill(circle(0, 0, radius), alpha(light(colour), 0.45)).ring(circle(0, 0, radius), shade(colour), 1 + radius * 0.09)
-    return picture.line(arc(0, 0, radius * 0.68, 100, 165), WHITE, radius * 0.22).ring(circle(0, 0, radius - 1), WHITE, 1)
+    picture = Picture().fill(circle(0, 0, radius), alpha(light(colour), 0.45))
+    picture.ring(circle(0, 0, radius), shade(colour), 1 + radius * 0.09)
+    picture.line(arc(0, 0, radius * 0.68, 100, 165), WHITE, radius * 0.22)
+    return picture.ring(circle(0, 0, radius - 1), WHITE, 1)
 
 
 @cache
 def bolt(colour=YELLOW, length=26):
     """A lightning bolt that points to the right."""
-    zigzag = polygon((-1, 0.3), (-0.1, 0.42), (0, 0.08), (1, 0), (-0.2, -0.42), (-0.32, -0.06)).scaled(length / 2, (0, 0))
+    zigzag = polygon((-1, 0.3), (-0.1, 0.42), (0, 0.08), (1, 0), (-0.2, -0.42),
+                     (-0.32, -0.06)).scaled(length / 2, (0, 0))
     return Picture().flat(zigzag, colour, line=1.4)
 
 
 @cache
 def shard(colour=ICE, size=12):
     splinter = polygon((1, 0.1), (0.2, 0.6), (-0.7, 0.45), (-0.8, -0.3), (0.1, -0.55)).scaled(size, (0, 0))
-    return Picture().flat(splinter, colour, line=1.4, ink=shade(SKY, 2), marks=[(splinter.moved(-size * 0.3, size * 0.6), WHITE)])
+    return Picture().flat(splinter, colour, line=1.4, ink=shade(SKY, 2),
+                          marks=[(splinter.moved(-size * 0.3, size * 0.6), WHITE)])

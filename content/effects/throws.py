@@ -54,10 +54,10 @@ def fling(animation, picture, start, end, origin, target, height=0, spin=0, turn
 
 def arc_keys(start, end, origin, target, height):
     """The keys of a throw."""
-    shares = [step / ARC_KEYS for step in range(ARC_KEYS + 1)]
-    return {start + (end - start) * share: (origin[0] + (target[0] - origin[0]) * share,
-                                            origin[1] + (target[1] - origin[1]) * share + 4 * height * share * (1 - share))
-            for share in shares}
+    def place(share):
+        x, y = (first + (last - first) * share for first, last in zip(origin, target))
+        return x, y + 4 * height * share * (1 - share)
+    return {start + (end - start) * step / ARC_KEYS: place(step / ARC_KEYS) for step in range(ARC_KEYS + 1)}
 
 
 def scatter(animation, pictures, radius, start=0, end=None, at=(0, 0), fan=(0, 360), spin=0, size=(1, 0.6), seed=1):
@@ -66,7 +66,8 @@ def scatter(animation, pictures, radius, start=0, end=None, at=(0, 0), fan=(0, 3
     for index, picture in enumerate(pictures):
         angle = fan[0] + (fan[1] - fan[0]) * (index + chance.uniform(0.25, 0.75)) / len(pictures)
         target = polar(radius * chance.uniform(0.75, 1), angle, at)
-        fling(animation, picture, start, end or animation.duration, at, target, spin=spin * chance.choice((-1, 1)), turn=angle, size=size)
+        fling(animation, picture, start, end or animation.duration, at, target, spin=spin * chance.choice((-1, 1)),
+              turn=angle, size=size)
 
 
 def explode(animation, radius, start=0, end=None, at=(0, 0), frames=None):

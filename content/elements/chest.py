@@ -30,7 +30,8 @@ def chest():
     trunk = banded(Picture(), polygon((-37, 0), (37, 0), (41, 40), (-41, 40), round=5), PLANKS)
     trunk.line([(-21, 14), (21, 14)], shade(PLANKS, 2), 1.2).draw(box(0, 38, 84, 7, 3), GOLD, line=1.6, light=False)
     rig.slot("body", "body", trunk)
-    lid = banded(Picture(), blob((-41, 42, 0), (-36, 64), (0, 72), (36, 64), (41, 42, 0)), light(PLANKS, 0.12)).draw(box(0, 45, 86, 7, 3), GOLD, line=1.6)
+    lid = banded(Picture(), blob((-41, 42, 0), (-36, 64), (0, 72), (36, 64), (41, 42, 0)), light(PLANKS, 0.12))
+    lid.draw(box(0, 45, 86, 7, 3), GOLD, line=1.6)
     lid.draw(box(0, 38, 20, 23, 7), GOLD, line=1.6).fill(circle(0, 40, 3.2) | box(0, 35, 2.8, 8), INK)
     rig.part("lid", lid, "body", (0, 44))
 
@@ -67,7 +68,8 @@ def hint(width, height, words, english):
     picture.draw(box(width / 2, middle, width - 6, height - 6, middle), NIGHT, False, False, ink=CREAM)
     picture.draw(circle(middle, middle, middle - 8), GOLD).text("OK", middle, middle, height * 0.36, INK, line=0)
     x, room = (width + height) / 2 - 8, width - height - 14
-    return picture.text(words, x, height * 0.62, height * 0.4, line=0, fit=room).text(english, x, height * 0.26, height * 0.22, GOLD, line=0, fit=room)
+    picture.text(words, x, height * 0.62, height * 0.4, line=0, fit=room)
+    return picture.text(english, x, height * 0.26, height * 0.22, GOLD, line=0, fit=room)
 
 
 def city_map():
@@ -95,13 +97,15 @@ def coriander():
         for turn in (-62, 62, 0):
             heading = 90 - x * 0.6 + turn
             centre = polar(20, heading, (x, y))
-            leaf = circle(*centre, 12) | union(circle(*polar(11, heading + lobe, centre), 7) for lobe in (-75, -25, 25, 75))
+            leaf = circle(*centre, 12) | union(circle(*polar(11, heading + lobe, centre), 7)
+                                               for lobe in (-75, -25, 25, 75))
             picture.draw(leaf, light(GREEN, index * 0.06), depth=4).line([(x, y), centre], shade(GREEN, 2), 1.6)
     return picture.draw(box(0, -46, 26, 14, 5) | ellipse(24, -40, 15, 9, 25).twinned(), TOMATO)
 
 
 def sauce(vessel, colour, cap, label_y):
-    picture = Picture(line=3).draw(vessel, colour, marks=[(box(0, label_y, 200, 62), CREAM)]).draw(cap, GOLD if colour == RED else WOOD)
+    picture = Picture(line=3).draw(vessel, colour, marks=[(box(0, label_y, 200, 62), CREAM)])
+    picture.draw(cap, GOLD if colour == RED else WOOD)
     pod = stroke([(-16, label_y + 10), (2, label_y - 6), (26, label_y - 4)], (22, 17, 2))
     picture.flat(stroke([(-20, label_y + 14), (-28, label_y + 22)], 5), MINT, line=2).draw(pod, colour, line=2)
     return picture.gloss(vessel.bounds[0] + 18, label_y + 44, 9, 60)
@@ -112,7 +116,8 @@ def find(number):
     subject = {
         1: lambda: weapon(CORN_HORN_GUN, 2.4), 2: city_map, 3: coriander,
         4: lambda: sauce(box(0, -10, 130, 136, 30) | box(0, 60, 96, 30), RED, box(0, 78, 112, 28, 8), -16),
-        5: lambda: sauce(box(0, -36, 84, 124, 22) | stroke([(0, 6), (0, 50), (0, 84)], (70, 34, 28)), GREEN, box(0, 96, 36, 28, 6), -44),
+        5: lambda: sauce(box(0, -36, 84, 124, 22) | stroke([(0, 6), (0, 50), (0, 84)], (70, 34, 28)), GREEN,
+                         box(0, 96, 36, 28, 6), -44),
     }[number]()
     art = Picture().fit(subject, FIND_SIZE / 2, FIND_SIZE / 2 + 8, 250, 216)
     return Picture(FIND_SIZE, FIND_SIZE).place(art.silhouette(WHITE, 6)).place(art)

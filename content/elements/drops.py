@@ -12,7 +12,8 @@ HOVER = 20
 def biscuit(line=2):
     rim = circle(0, 0, 15) | union(circle(*polar(13.6, turn), 4.4) for turn in range(0, 360, 30))
     picture = Picture(line=line).draw(rim, "#FFC24A", "#E8952E", depth=3).ring(circle(0, 0, 10.5), "#E8952E", 1.2)
-    paw = ellipse(0, -2.8, 4.6, 3.8) | union(ellipse(*polar(7, turn, (0, -2)), 1.8, 2.3, turn - 90) for turn in (30, 70, 110, 150))
+    paw = ellipse(0, -2.8, 4.6, 3.8) | union(ellipse(*polar(7, turn, (0, -2)), 1.8, 2.3, turn - 90)
+                                             for turn in (30, 70, 110, 150))
     return picture.fill(paw, "#A85F2A")
 
 
@@ -25,13 +26,15 @@ def feather(line):
 
 def jewel(line):
     cut = polygon((-18, 5), (-10, 15), (10, 15), (18, 5), (0, -17), round=1.5)
-    facets = [(polygon((-18, 5), (-10, 15), (10, 15), (18, 5)), "#FF9CC4"), (polygon((7, 5), (18, 5), (0, -17)), "#C22A6C"),
-              (polygon((-7, 5), (0, 15), (7, 5)), "#FFD6E8"), (polygon((-18, 5), (-7, 5), (0, -17)), "#FF6FA5")]
+    facets = [(polygon((-18, 5), (-10, 15), (10, 15), (18, 5)), "#FF9CC4"),
+              (polygon((7, 5), (18, 5), (0, -17)), "#C22A6C"), (polygon((-7, 5), (0, 15), (7, 5)), "#FFD6E8"),
+              (polygon((-18, 5), (-7, 5), (0, -17)), "#FF6FA5")]
     return Picture(line=line).flat(cut, "#F2448A", marks=facets).fill(star(-9, 9, 6, 1.5, 4), WHITE)
 
 
 def leather(line):
-    hide = blob((0, 18), (6, 12), (16, 15), (12, 4), (12, -5), (17, -14), (6, -12), (0, -17), (-6, -12), (-17, -14), (-12, -5), (-12, 4), (-16, 15), (-6, 12))
+    hide = blob((0, 18), (6, 12), (16, 15), (12, 4), (12, -5), (17, -14), (6, -12), (0, -17), (-6, -12), (-17, -14),
+                (-12, -5), (-12, 4), (-16, 15), (-6, 12))
     picture = Picture(line=line).draw(hide, WOOD, depth=3)
     return picture.fill(union(stroke(arc(0, 0, (7, 9), turn, turn + 20), 1.4) for turn in range(0, 360, 45)), CREAM)
 
@@ -40,20 +43,24 @@ def silver(line):
     picture = Picture(line=line)
     for x, y, size in ((1, 6, 1.05), (-9, -7, 0.9), (10, -8, 0.8)):
         nugget = polygon((-11, -7), (-9, 5), (-1, 11), (9, 6), (12, -5), (2, -9), round=2).scaled(size).moved(x, y)
-        picture.draw(nugget, "#D5DEEE", light=False, marks=[(polygon((-9, 5), (-1, 11), (6, 6), (-3, 1)).scaled(size).moved(x, y), WHITE)])
+        picture.draw(nugget, "#D5DEEE", light=False,
+                     marks=[(polygon((-9, 5), (-1, 11), (6, 6), (-3, 1)).scaled(size).moved(x, y), WHITE)])
     return picture
 
 
 def iron_wire(line):
     picture = Picture(line=line).flat(stroke([(4, -11), (13, -14), (18, -8)], 3), STEEL, line=line * 0.75)
     for x in (-5, 0, 5):
-        picture.flat(ellipse(x, 1, 12, 15, -18) - ellipse(x, 1, 9, 12, -18), shade(STEEL, (5 - x) / 10), line=line * 0.75)
+        picture.flat(ellipse(x, 1, 12, 15, -18) - ellipse(x, 1, 9, 12, -18), shade(STEEL, (5 - x) / 10),
+                     line=line * 0.75)
     return picture
 
 
 def copper_wire(line):
-    picture = Picture(line=line).flat(stroke([(8, 3), (16, -1), (17, -9)], 2.6), COPPER, line=line * 0.75).draw(ellipse(0, -12, 15, 6), CHOCOLATE)
-    picture.draw(box(0, 0, 22, 24, 4), COPPER, marks=[(box(0, y, 30, 1.1).turned(-8), shade(COPPER, 2.5)) for y in range(-9, 9, 4)])
+    picture = Picture(line=line).flat(stroke([(8, 3), (16, -1), (17, -9)], 2.6), COPPER, line=line * 0.75)
+    picture.draw(ellipse(0, -12, 15, 6), CHOCOLATE)
+    picture.draw(box(0, 0, 22, 24, 4), COPPER, marks=[(box(0, y, 30, 1.1).turned(-8), shade(COPPER, 2.5))
+                                                      for y in range(-9, 9, 4)])
     return picture.draw(ellipse(0, 12, 15, 6), WOOD, light=False).fill(ellipse(0, 12.5, 4, 1.8), INK)
 
 
@@ -71,7 +78,8 @@ def pick_up(picture):
     rig.slot("shadow", "root", Picture().shadow(0, 0, 15))
     rig.part("item", picture, at=(0, HOVER), local=True)
     rig.animation("1_chixu", 1).move("item", wave((0, 3)))
-    taken = rig.animation("2_xiaoshi", 0.3).hide("shadow").move("item", [(0, 0), (0, 44)], OUT).scale("item", [1, 1.3, 0.6]).fade("item", [1, 1, 0])
+    taken = rig.animation("2_xiaoshi", 0.3).hide("shadow").move("item", [(0, 0), (0, 44)], OUT)
+    taken.scale("item", [1, 1.3, 0.6]).fade("item", [1, 1, 0])
     scatter(taken, [twinkle(YELLOW, 8)] * 2, 30, at=(0, HOVER + 14))
     return rig
 
@@ -93,4 +101,5 @@ def dropped_material(item):
 
 def drops():
     """By file name."""
-    return {"item_binggan1": dropped_biscuit()} | {f"090_ani_{item}{name}": dropped_material(item) for item, (name, _) in MATERIALS.items()}
+    materials = {f"090_ani_{item}{name}": dropped_material(item) for item, (name, _) in MATERIALS.items()}
+    return {"item_binggan1": dropped_biscuit()} | materials

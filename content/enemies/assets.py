@@ -26,6 +26,7 @@ def crumbs(out):
     for number in (1, 2):
         out.png(f"gameScene/effect/battle/effect_suipian_e1_{number}.png", debris(number))
     for number, piece in ((4, droplet(CHERRY)), (5, pip())):
-        write_particles(out, f"gameScene/elements/enemy_{number}_lizi.plist", Picture(24, 24).fit(piece, 12, 12, 22, 22), count=90,
-                        life=(0.36, 0.04), duration=0.1, size=(20, 6), end_size=10, speed=(440, 140), gravity=(0, -500), spread=(20, 20),
-                        spin=(0, 180), end_spin=(0, 360), end_colour="#FFFFFFA0")
+        write_particles(out, f"gameScene/elements/enemy_{number}_lizi.plist",
+                        Picture(24, 24).fit(piece, 12, 12, 22, 22), count=90, life=(0.36, 0.04), duration=0.1,
+                        size=(20, 6), end_size=10, speed=(440, 140), gravity=(0, -500), spread=(20, 20), spin=(0, 180),
+                        end_spin=(0, 360), end_colour="#FFFFFFA0")

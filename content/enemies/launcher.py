@@ -17,7 +17,8 @@ FIGURE = ("plug", "spoon", "toast", "body", "face", "lever", "left_wheel", "righ
 
 
 def casing():
-    picture = sketch().draw(polygon((78, 240), (142, 240), (134, 320), (98, 320), round=10), CHARCOAL).flat(circle(*HINGE, 11), YELLOW, line=4)
+    picture = sketch().draw(polygon((78, 240), (142, 240), (134, 320), (98, 320), round=10), CHARCOAL)
+    picture.flat(circle(*HINGE, 11), YELLOW, line=4)
     shell = blob((-176, 56, 0), (-178, 190), (-130, 256), (0, 264), (130, 256), (178, 190), (176, 56, 0))
     picture.draw(shell, ENAMEL, depth=24, marks=[(ellipse(0, 270, 190, 50), STEEL)]).gloss(-136, 196, 22, 60)
     picture.flat(box(-20, 242, 170, 13, 6), ORANGE, line=4)
@@ -68,24 +69,35 @@ def toaster_rig():
 
 def spoon_catapult(_view=None):
     rig = toaster_rig()
-    idle = rig.animation("e6_3_1_idle", 1.6).scale("body", wave((-0.012, 0.025), cycles=2, about=1)).rotate("spoon", wave(2.5))
-    idle.rotate("plug", wave(12, cycles=2)).move("toast", hop((0, 16), cycles=2)).show("face", {1: "blink", 1.12: "calm"})
+    idle = rig.animation("e6_3_1_idle", 1.6).scale("body", wave((-0.012, 0.025), cycles=2, about=1))
+    idle.rotate("spoon", wave(2.5))
+    idle.rotate("plug", wave(12, cycles=2)).move("toast", hop((0, 16), cycles=2))
+    idle.show("face", {1: "blink", 1.12: "calm"})
 
-    launch = rig.animation("e6_3_3_attack", 1.1).event(0.55, "attack").show("face", {0.08: "strain", 0.5: "fierce", 0.95: "calm"})
+    launch = rig.animation("e6_3_3_attack", 1.1).event(0.55, "attack")
+    launch.show("face", {0.08: "strain", 0.5: "fierce", 0.95: "calm"})
     launch.rotate("spoon", {0: 0, 0.4: 12, 0.48: eased(13, IN), 0.58: -72, 0.68: -54, 0.76: -64, 1.1: 0})
     launch.scale("body", {0: 1, 0.45: (1.1, 0.84), 0.57: (0.92, 1.15), 0.72: (1.04, 0.95), 0.9: 1})
-    launch.move("lever", {0: (0, 0), 0.35: (0, -72), 0.5: (0, -72), 0.55: (0, 0)}).rotate("plug", {0.45: 0, 0.6: 35, 0.8: -14, 1.1: 0})
-    launch.move("toast", {0: (0, 0), 0.35: (0, -40), 0.48: eased((0, -40), OUT), 0.68: eased((0, 150), IN), 0.95: (0, 0)})
+    launch.move("lever", {0: (0, 0), 0.35: (0, -72), 0.5: (0, -72), 0.55: (0, 0)})
+    launch.rotate("plug", {0.45: 0, 0.6: 35, 0.8: -14, 1.1: 0})
+    launch.move("toast",
+                {0: (0, 0), 0.35: (0, -40), 0.48: eased((0, -40), OUT), 0.68: eased((0, 150), IN), 0.95: (0, 0)})
+    overheat(rig)
+    return rig
 
-    # It overheats, loses its wheels and spoon, and serves one last, burnt slice.
-    death = rig.animation("e6_3_4_dead", 1.4).show("face", {0: "scared", 0.3: "strain", 0.6: "dead"}).show("toast", {0.55: None})
+
+def overheat(rig):
+    """It loses its wheels and spoon, and serves one last, burnt slice."""
+    death = rig.animation("e6_3_4_dead", 1.4).show("face", {0: "scared", 0.3: "strain", 0.6: "dead"})
+    death.show("toast", {0.55: None})
     death.rotate("body", {0.06 * step: 4 * (-1) ** step for step in range(9)} | {0.7: -7})
-    death.scale("body", {0: 1, 0.5: 1.14, 0.7: (1.12, 0.74), 0.85: (1.04, 0.86)}).move("body", {0.55: (0, 0), 0.7: (0, -36)})
-    death.move("spoon", arc_keys(0.55, 1.25, (0, 0), (190, -230), 300), LINEAR).rotate("spoon", {0.55: 0, 1.25: -350}, LINEAR)
+    death.scale("body", {0: 1, 0.5: 1.14, 0.7: (1.12, 0.74), 0.85: (1.04, 0.86)})
+    death.move("body", {0.55: (0, 0), 0.7: (0, -36)})
+    death.move("spoon", arc_keys(0.55, 1.25, (0, 0), (190, -230), 300), LINEAR)
+    death.rotate("spoon", {0.55: 0, 1.25: -350}, LINEAR)
     for name, side in (("left_wheel", -1), ("right_wheel", 1)):
         death.move(name, {0.55: (0, 0), 1.4: (side * 220, -10)}, OUT).rotate(name, {0.55: 0, 1.4: -side * 300}, OUT)
     explode(death, 210, 0.5, 0.95, (0, 210), tuple(map(enlarged, blast_frames(HOSTILE_RED, YELLOW))))
     fling(death, toast(0, 0, CHARCOAL), 0.6, 1.4, (-20, 240), (-150, -20), 380, spin=400)
     pop(death, enlarged(puff(SMOKE)), 0.85, None, (-20, 220), (0.6, 1.5), drift=(20, 170))
     death.fade(("shadow", *FIGURE), {1.2: 1, 1.4: 0}, LINEAR)
-    return rig

@@ -1,16 +1,17 @@
 """What appears on and around an enemy, in screen pixels. The game hangs the marks of a hit 50 pixels above its feet."""
 
-from effects.pictures import (ICE, bang, blast_frames, bolt, bubble, crumb, droplet, hoop, jagged, little_star, puff, shard, splash,
-                              splat, twinkle)
+from effects.pictures import (BUTTER, ICE, RAY, bang, blast_frames, bolt, bubble, crumb, droplet, hoop, jagged,
+                              little_star, puff, shard, splash, splat, twinkle)
 from effects.throws import borrow, explode, fling, orbit, pop, scatter
 from kit import *
-from kit.palette import (CHOCOLATE, CREAM, FRIENDLY_CYAN, GOLD, HOSTILE_PINK, HOSTILE_RED, LIME, MINT, PINK, PURPLE, RED, SKY, STEEL,
-                         YELLOW)
+from kit.palette import (CHOCOLATE, CREAM, FRIENDLY_CYAN, GOLD, HOSTILE_PINK, HOSTILE_RED, LIME, MINT, PINK, PURPLE,
+                         RED, SKY, STEEL, YELLOW)
+
+from .sweets import GUMMY_SKINS
 
 FEET = -50
 GROUND_TILT = 0.45
-BUTTER = "#FFE37A"
-RAY = "#8DFFB0"
+GUMMY = GUMMY_SKINS["3_red"]
 
 
 def one_shot(name, duration):
@@ -46,8 +47,9 @@ def pool(colour):
 
 def stuck_in_chocolate():
     rig, stunned = one_shot("1chixu", 1)
-    rig.part("pool", pool(CHOCOLATE).draw(union(capsule((x, FEET), (x * 0.9, FEET + h), (13, 6)) for x, h in ((-18, 17), (2, 12), (19, 20))), CHOCOLATE),
-             at=(0, FEET))
+    strings = union(capsule((x, FEET), (x * 0.9, FEET + height), (13, 6))
+                    for x, height in ((-18, 17), (2, 12), (19, 20)))
+    rig.part("pool", pool(CHOCOLATE).draw(strings, CHOCOLATE), at=(0, FEET))
     stunned.scale("pool", wave((0.03, -0.08), about=1))
     orbit(stunned, [little_star()] * 3, (0, 44), (27, 8))
     return rig
@@ -77,8 +79,8 @@ def portal():
     rig = Rig()
     rig.bone("floor", scale=(1, GROUND_TILT))
     clear_of_him = box(0, 90, 70, 110, 20)
-    halo = Picture().fill(circle(0, 0, 104) - circle(0, 0, 58) - clear_of_him, radial((0, 0), 104, (0.55, alpha(PURPLE, 0)), (0.82, alpha(HOSTILE_PINK, 0.6)),
-                                                                                     (1, alpha(HOSTILE_PINK, 0))))
+    glow = radial((0, 0), 104, (0.55, alpha(PURPLE, 0)), (0.82, alpha(HOSTILE_PINK, 0.6)), (1, alpha(HOSTILE_PINK, 0)))
+    halo = Picture().fill(circle(0, 0, 104) - clear_of_him, glow)
     rig.slot("halo", "floor", halo)
     for turn in sorted(range(124, 417, 21), key=lambda turn: -polar(1, turn)[1]):
         x, y = polar(86, turn)
@@ -88,7 +90,8 @@ def portal():
     held.scale("floor", wave(0.05, cycles=2, about=1))
     for index in range(6):
         start, place = index % 3 * 0.3, polar(86, 140 + index * 52)
-        pop(held, (twinkle(WHITE, 13), little_star(PINK))[index % 2], start, start + 0.6, (place[0], place[1] * GROUND_TILT), (0.5, 1), drift=(0, 70))
+        pop(held, (twinkle(WHITE, 13), little_star(PINK))[index % 2], start, start + 0.6,
+            (place[0], place[1] * GROUND_TILT), (0.5, 1), drift=(0, 70))
     closing.scale("floor", {0: 1, 0.12: 1.2, 0.4: 0.1}).fade("halo", {0.2: 1, 0.4: 0})
     return rig
 
@@ -96,17 +99,19 @@ def portal():
 def landing_marker():
     """Whatever the picture of the hit covers at its event is hurt."""
     rig = Rig()
-    target = Picture().fill(circle(0, 0, 62), alpha(HOSTILE_RED, 0.28)).flat(circle(0, 0, 64) - circle(0, 0, 56), HOSTILE_RED, ink=WHITE)
-    target.flat(union(polygon((22, 0), (48, 12), (48, -12)).turned(turn, (0, 0)) for turn in range(0, 360, 90)), HOSTILE_RED, ink=WHITE)
+    target = Picture().fill(circle(0, 0, 62), alpha(HOSTILE_RED, 0.28))
+    target.flat(circle(0, 0, 64) - circle(0, 0, 56), HOSTILE_RED, ink=WHITE)
+    target.flat(union(polygon((22, 0), (48, 12), (48, -12)).turned(turn, (0, 0)) for turn in range(0, 360, 90)),
+                HOSTILE_RED, ink=WHITE)
     rig.bone("floor", scale=(1, 0.62))
     rig.part("target", target, "floor")
     rig.animation("eneffect_6_1_warning", 0.5).rotate("target", [0, 90], LINEAR).scale("target", hop(-0.14, about=1))
     hit = rig.animation("eneffect_6_2_hit", 0.7).hide("target").event(0.04, "damage")
-    stain = borrow(hit, [splat("#FF5468", 66)], 0, 0.7)
+    stain = borrow(hit, [splat(GUMMY, 66)], 0, 0.7)
     hit.scale(stain, {0: (0.9, 0.56), 0.15: (1.08, 0.68)}, OUT).fade(stain, {0.45: 1, 0.7: 0})
     pop(hit, hoop(WHITE, 50, 6, 0.62), 0.08, 0.4, size=(1, 2))
     for x in (-84, -40, 46, 90):
-        fling(hit, droplet("#FF5468", 7), 0.08, 0.55, (0, 0), (x, -10), 110 - abs(x) * 0.6, turn=90, spin=-x * 2)
+        fling(hit, droplet(GUMMY, 7), 0.08, 0.55, (0, 0), (x, -10), 110 - abs(x) * 0.6, turn=90, spin=-x * 2)
     return rig
 
 
@@ -128,20 +133,25 @@ def dust():
 
 def death_ray():
     rig = Rig()
-    sight = Picture().flat(union(stroke(arc(0, 0, 46, turn + 16, turn + 74), 5) | capsule(polar(34, turn), polar(56, turn), 5) for turn in range(0, 360, 90)), RAY)
+    sight = Picture().flat(union(stroke(arc(0, 0, 46, turn + 16, turn + 74), 5)
+                                 | capsule(polar(34, turn), polar(56, turn), 5) for turn in range(0, 360, 90)), RAY)
     rig.part("sight", sight, at=(0, 40), local=True, hidden=True)
-    rig.animation("animation2_chixu", 0.6).show("sight").rotate("sight", [0, 90], LINEAR).scale("sight", wave(0.12, about=1))
+    aiming = rig.animation("animation2_chixu", 0.6).show("sight")
+    aiming.rotate("sight", [0, 90], LINEAR).scale("sight", wave(0.12, about=1))
     zap = rig.animation("animation", 0.5)
-    pop(zap, Picture().flat(polygon((-26, 250), (22, 250), (2, 170), (22, 176), (0, 40), (-4, 134), (-24, 128)), RAY, line=3, ink=WHITE), end=0.2, size=(1, 1))
+    pop(zap, Picture().flat(polygon((-26, 250), (22, 250), (2, 170), (22, 176), (0, 40), (-4, 134), (-24, 128)), RAY,
+                            line=3, ink=WHITE), end=0.2, size=(1, 1))
     explode(zap, 62, 0.06, at=(0, 42), frames=blast_frames(MINT, "#E6FFB8"))
     return rig
 
 
 def ice_block():
     block = box(0, 42, 84, 104, 13)
-    picture = Picture().ring(block, shade(SKY, 2), 2.5).fill(block, linear((0, 94), (0, -10), alpha(ICE, 0.5), alpha(SKY, 0.7)))
+    picture = Picture().ring(block, shade(SKY, 2), 2.5)
+    picture.fill(block, linear((0, 94), (0, -10), alpha(ICE, 0.5), alpha(SKY, 0.7)))
     picture.fill(block & (capsule((-50, 30), (6, 100), 12) | capsule((-50, 8), (24, 100), 4)), alpha(WHITE, 0.55))
-    picture.flat(box(0, 90, 82, 13, 6) | union(capsule((x, 88), (x, y), (11, 3)) for x, y in ((-30, 72), (-8, 78), (26, 68))), WHITE, line=1.4, ink=SKY)
+    icicles = union(capsule((x, 88), (x, y), (11, 3)) for x, y in ((-30, 72), (-8, 78), (26, 68)))
+    picture.flat(box(0, 90, 82, 13, 6) | icicles, WHITE, line=1.4, ink=SKY)
     rig = Rig()
     rig.part("block", picture, hidden=True, scale=1.14)
     frozen = rig.animation("ice_1jiebing", 1.2).show("block")
@@ -164,13 +174,20 @@ def debris(number):
 
 def marks():
     """Each mark by its path under gameScene."""
+    stars = [little_star(colour) for colour in (RED, LIME, SKY, PURPLE)]
     return {
-        "elements/direnbeijizhong_1": hit_flash(), "elements/hurt_6": launcher_hit_flash(), "elements/direnchuxian": arrival(),
-        "elements/shikongmen": portal(), "elements/eneffect_6": landing_marker(), "elements/090_ani_mubiao": key_enemy_arrow(),
-        "effect/weapon/bullet/baozha_40": stuck_in_chocolate(), "effect/weapon/bullet/sfx_r_butterslow": buttered(),
+        "elements/direnbeijizhong_1": hit_flash(),
+        "elements/hurt_6": launcher_hit_flash(),
+        "elements/direnchuxian": arrival(),
+        "elements/shikongmen": portal(),
+        "elements/eneffect_6": landing_marker(),
+        "elements/090_ani_mubiao": key_enemy_arrow(),
+        "effect/weapon/bullet/baozha_40": stuck_in_chocolate(),
+        "effect/weapon/bullet/sfx_r_butterslow": buttered(),
         "effect/weapon/bullet/jizhong_30": beam_hit(FRIENDLY_CYAN, [bubble()] * 4),
         "effect/weapon/bullet/jizhong_31": beam_hit(SKY, [bolt()] * 4),
-        "effect/weapon/bullet/jizhong_32": beam_hit(YELLOW, [little_star(colour) for colour in (RED, LIME, SKY, PURPLE)]),
-        "effect/useitem/common_dust_small": dust(), "effect/useitem/item_1ufo_baozha": death_ray(),
+        "effect/weapon/bullet/jizhong_32": beam_hit(YELLOW, stars),
+        "effect/useitem/common_dust_small": dust(),
+        "effect/useitem/item_1ufo_baozha": death_ray(),
         "effect/useitem/item_2storm_ice": ice_block(),
     }

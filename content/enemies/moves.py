@@ -27,7 +27,8 @@ def idle(puppet, stance=STANDING, bounce=1):
         def sway(hand):
             return hand[0], hand[1], hand[2] + 0.1 * sine(t, -0.15, 2)
         return stance.but(stretch=1 + 0.035 * bounce * sine(t, 0, 2), roll=2 * sine(t), top_tilt=4 * sine(t, -0.2),
-                          top_lift=2 + 2 * sine(t, -0.15, 2), lead_hand=sway(stance.lead_hand), rear_hand=sway(stance.rear_hand))
+                          top_lift=2 + 2 * sine(t, -0.15, 2), lead_hand=sway(stance.lead_hand),
+                          rear_hand=sway(stance.rear_hand))
     return puppet.act("idle", 1.6, motion, {1.1: "blink", 1.22: "calm"})
 
 
@@ -39,10 +40,11 @@ def gait(stance=STANDING, step=34, bounce=16, lean=10, waddle=5, swing=0.75):
 
         def hand(rest, phase):
             return rest[0], rest[1] + swing * sine(t, phase), rest[2] + swing * 0.35 * abs(sine(t, phase))
-        return stance.but(jump=bounce * abs(sine(t)), stretch=1 - 0.07 * sine(t, 0.25, 2), lean=lean, roll=waddle * sine(t, 0.25),
-                          top_lift=4 + 4 * sine(t, -0.45, 2), top_tilt=waddle * sine(t, 0.05), grip=stance.grip + 8 * sine(t),
-                          lead_foot=foot(0), rear_foot=foot(0.5),
-                          lead_hand=hand(stance.lead_hand, 0.5), rear_hand=hand(stance.rear_hand, 0))
+        return stance.but(jump=bounce * abs(sine(t)), stretch=1 - 0.07 * sine(t, 0.25, 2), lean=lean,
+                          roll=waddle * sine(t, 0.25), top_lift=4 + 4 * sine(t, -0.45, 2),
+                          top_tilt=waddle * sine(t, 0.05), grip=stance.grip + 8 * sine(t), lead_foot=foot(0),
+                          rear_foot=foot(0.5), lead_hand=hand(stance.lead_hand, 0.5),
+                          rear_hand=hand(stance.rear_hand, 0))
     return motion
 
 
@@ -68,7 +70,8 @@ def see_stars(puppet, animation):
 
 def reel(puppet, action):
     def motion(t):
-        return Pose(roll=11 * sine(t), lean=8 * sine(t, 0.25), stretch=0.94, top_tilt=9 * sine(t, -0.15), top_lift=8).but(
+        return Pose(roll=11 * sine(t), lean=8 * sine(t, 0.25), stretch=0.94, top_tilt=9 * sine(t, -0.15),
+                    top_lift=8).but(
             hands=(0.45, 0.3 * sine(t), -0.95))
     see_stars(puppet, puppet.act(action, 1, motion, "dizzy"))
 
@@ -82,10 +85,11 @@ def strike(puppet, action, wind_up, blow, stance=STANDING, time=0.33, reach=STRI
     animation = puppet.act(action, time + 0.4, poses, {0.06: "strain", time - 0.07: "fierce", time + 0.22: "calm"})
     slot = f"{action}gongjikuang"
     sector = [(0, 60), (0, -60), polar(reach, -24), (reach * 1.05, 0), polar(reach, 24)]
-    puppet.rig.box(slot, [polar(math.hypot(x, y), heading + math.degrees(math.atan2(y, x))) for x, y in sector], hidden=True)
+    puppet.rig.box(slot, [polar(math.hypot(x, y), heading + math.degrees(math.atan2(y, x))) for x, y in sector],
+                   hidden=True)
     animation.show(slot, {time - 0.02: True, time + 0.12: None}).event(time - 0.07, "swing")
-    pop(animation, enlarged(swoosh()), time - 0.04, time + 0.16, polar(reach * 0.8, heading, (0, 70)), (0.8, 1.25), heading,
-        polar(reach * 0.2, heading))
+    pop(animation, enlarged(swoosh()), time - 0.04, time + 0.16, polar(reach * 0.8, heading, (0, 70)), (0.8, 1.25),
+        heading, polar(reach * 0.2, heading))
     return animation
 
 
@@ -99,17 +103,20 @@ def shoot(puppet, animation, time, tip):
 def blow_up(puppet, frames, swell):
     """A bomber's only attack: it hops up to its target, swells, blinks and is gone."""
     time, lunge = 0.6, 70
-    poses = {0: STANDING, 0.08: Pose(stretch=0.78), 0.2: Pose(lunge=lunge * 0.6, jump=70, stretch=1.15).but(hands=HANDS_UP),
+    poses = {0: STANDING, 0.08: Pose(stretch=0.78),
+             0.2: Pose(lunge=lunge * 0.6, jump=70, stretch=1.15).but(hands=HANDS_UP),
              0.3: Pose(lunge=lunge, stretch=0.85)}
     for shiver in range(1, 6):
-        poses[0.3 + shiver * 0.06] = Pose(lunge=lunge, swell=1 + (swell - 1) * shiver / 5, roll=6 * (-1) ** shiver).but(hands=(1, 0, 0.2))
+        poses[0.3 + shiver * 0.06] = Pose(lunge=lunge, swell=1 + (swell - 1) * shiver / 5,
+                                          roll=6 * (-1) ** shiver).but(hands=(1, 0, 0.2))
     animation = puppet.act("attack", 1, poses, {0: "glee", 0.3: "strain"})
     animation.show("body", {0.33: "glowing", 0.4: "body", 0.47: "glowing", 0.52: "body", 0.56: "glowing"})
     puppet.vanish(animation, time)
     centre = polar(lunge, puppet.view.heading, (0, 60))
     explode(animation, BLAST_REACH * 0.92, time, at=centre, frames=tuple(map(enlarged, frames)))
     puppet.rig.box("attackgongjikuang", octagon(*centre, BLAST_REACH), hidden=True)
-    animation.show("attackgongjikuang", {time: True, time + 0.15: None}).show("shadow", {time: None}).event(time, "blast")
+    animation.show("attackgongjikuang", {time: True, time + 0.15: None}).show("shadow", {time: None})
+    animation.event(time, "blast")
 
 
 def struck(animation, height, time=0):

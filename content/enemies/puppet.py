@@ -17,7 +17,7 @@ TOLERANCE = {"move": 1.5, "rotate": 1.5, "scale": 0.012}
 
 @dataclass
 class Look:
-    """One view of an enemy, drawn standing on (0, 0). `limb`, `hand`, `foot` and `prop` are drawn about their joints."""
+    """One view of an enemy, standing on (0, 0). `limb`, `hand`, `foot` and `prop` are drawn about their joints."""
     body: Picture
     face: Face
     size: tuple                     # of the hurt box
@@ -95,7 +95,8 @@ def limb(colour, length, width=13):
 
 
 def mitt(colour, radius=17):
-    return sketch().draw(circle(radius * 0.2, 0, radius) | circle(-radius * 0.1, radius * 0.85, radius * 0.45), colour, light=False)
+    return sketch().draw(circle(radius * 0.2, 0, radius) | circle(-radius * 0.1, radius * 0.85, radius * 0.45), colour,
+                         light=False)
 
 
 def shoe(view, colour, leg, size=22, leg_width=14):
@@ -167,12 +168,17 @@ class Puppet:
 
     def slots(self, *parts):
         """Those of the figure's slots whose names end in one of the words; all of them when given none."""
-        figure = [slot for slot, entry in self.rig.slots.items() if entry.bone not in ("root", "ground") and "spare" not in slot]
+        figure = [slot for slot, entry in self.rig.slots.items()
+                  if entry.bone not in ("root", "ground") and "spare" not in slot]
         return [slot for slot in figure if not parts or slot.endswith(parts)]
 
     def act(self, action, duration, motion, faces="calm"):
-        """Adds the next animation. `motion` is {seconds: pose} or a function of progress; `faces` is one or {seconds: one}."""
-        animation = self.rig.animation(f"e{self.number}_{self.view.number}_{len(self.rig.animations) + 1}_{action}", duration)
+        """Adds the next animation.
+
+        `motion` is {seconds: pose} or a function of progress; `faces` is an expression or {seconds: expression}.
+        """
+        animation = self.rig.animation(f"e{self.number}_{self.view.number}_{len(self.rig.animations) + 1}_{action}",
+                                       duration)
         motion = motion if callable(motion) else keyed(motion, duration)
         frames = round(duration * FRAME_RATE)
         samples = [self.channels(motion(frame / frames)) for frame in range(frames + 1)]
@@ -198,7 +204,8 @@ class Puppet:
         result = {
             ("move", "ground"): polar(pose.lunge, view.heading), ("move", "figure"): (0, pose.jump),
             ("move", "body"): (0, pose.bob), ("rotate", "body"): pose.roll - pose.lean * view.sideways,
-            ("scale", "body"): (pose.swell * min(WIDEST_SQUASH, pose.stretch ** -0.7), pose.swell * pose.stretch * (1 - abs(nod) / 300)),
+            ("scale", "body"): (pose.swell * min(WIDEST_SQUASH, pose.stretch ** -0.7),
+                                pose.swell * pose.stretch * (1 - abs(nod) / 300)),
             ("move", "face"): (0, -nod * 0.45), ("move", "top"): (0, pose.top_lift), ("rotate", "top"): pose.top_tilt,
             ("rotate", "prop"): pose.grip, ("rotate", "cape"): -pose.top_tilt - pose.lean * view.sideways,
         }
@@ -206,7 +213,8 @@ class Puppet:
             x, y = view.project(side, *(reach * self.look.arm for reach in getattr(pose, f"{name}_hand")))
             forward, up = getattr(pose, f"{name}_foot")
             angle = math.degrees(math.atan2(y, x))
-            result |= {("move", f"{name}_hand"): (x, y), ("rotate", f"{name}_hand"): angle, ("rotate", f"{name}_arm"): angle,
+            result |= {("move", f"{name}_hand"): (x, y), ("rotate", f"{name}_hand"): angle,
+                       ("rotate", f"{name}_arm"): angle,
                        ("scale", f"{name}_arm"): (max(0.1, math.hypot(x, y) / self.look.arm), 1),
                        ("move", f"{name}_foot"): view.project(side, 0, forward, up),
                        ("rotate", f"{name}_foot"): forward * view.sideways * 0.7}
@@ -215,7 +223,8 @@ class Puppet:
     def vanish(self, animation, time, *parts):
         """Hides parts of the figure, or all of it, from a moment on."""
         for slot in self.slots(*parts):
-            earlier = {key.time: key.value[0] for key in animation.timelines.get(("attachment", slot), ()) if key.time < time}
+            earlier = {key.time: key.value[0]
+                       for key in animation.timelines.get(("attachment", slot), ()) if key.time < time}
             animation.show(slot, {**earlier, time: None})
 
     def fade_away(self, animation, seconds=0.15):

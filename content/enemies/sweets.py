@@ -49,10 +49,24 @@ def gummy_body(view, colour, bitten=False):
 
 def gummy_look(view, colour):
     nose = sketch().fill(ellipse(0, 148, 11, 7.5), INK)
-    return Look(gummy_body(view, colour), Face(170, 72, ((-29, 19), (29, 19)), 134, 38, trim=nose, snout=1.3), size=(150, 235), hip=30,
-                shoulder=(50, 98), arm=42, limb=limb(colour, 42, 28), hand=sketch().draw(circle(0, 0, 18), colour),
-                foot=shoe(view, colour, colour, 23, 34), stance=30,
+    return Look(gummy_body(view, colour), Face(170, 72, ((-29, 19), (29, 19)), 134, 38, trim=nose, snout=1.3),
+                size=(150, 235), hip=30, shoulder=(50, 98), arm=42, limb=limb(colour, 42, 28),
+                hand=sketch().draw(circle(0, 0, 18), colour), foot=shoe(view, colour, colour, 23, 34), stance=30,
                 bodies={"bitten": gummy_body(view, colour, bitten=True), "puddle": puddle(colour, 92)})
+
+
+def melt(puppet):
+    """Somebody takes a bite out of it, and the rest melts."""
+    shocked = Pose(stretch=1.12, roll=8).but(hands=HANDS_UP)
+    poses = {0: STANDING, 0.07: Pose(stretch=0.8, roll=14), 0.16: shocked, 0.33: shocked.but(roll=-3, stretch=1.05),
+             0.5: Pose(stretch=0.35, swell=0.85, bob=-24), 0.52: Pose(stretch=0.35, swell=0.85, bob=-24),
+             0.54: Pose(swell=0.85), 0.62: Pose(swell=1.08), 0.73: STANDING}
+    death = puppet.act("dead", 0.73, poses, {0: "strain", 0.12: "uh-oh", 0.36: "dead"})
+    death.show("body", {0.05: "bitten", 0.52: "puddle"})
+    puppet.vanish(death, 0.44, "arm", "hand", "foot")
+    puppet.vanish(death, 0.52, "face")
+    moves.struck(death, 215)
+    puppet.fade_away(death)
 
 
 def gummy_bear(view):
@@ -60,18 +74,9 @@ def gummy_bear(view):
     moves.idle(puppet, bounce=1.5)
     puppet.act("run", STRIDE, moves.gait(Pose().but(hands=(0.6, 0.55, 0.1)), waddle=9, swing=0.45))
     moves.strike(puppet, "attack", Pose(lunge=-25, stretch=0.8, lean=-16).but(hands=(0.7, -0.5, 0.9)),
-                 Pose(lunge=185, jump=30, stretch=1.18, lean=36, lead_foot=(-30, 20), rear_foot=(-40, 10)).but(hands=(0.2, 1.4, 0.6)))
-
-    # Somebody takes a bite out of it, and the rest melts.
-    shocked = Pose(stretch=1.12, roll=8).but(hands=HANDS_UP)
-    poses = {0: STANDING, 0.07: Pose(stretch=0.8, roll=14), 0.16: shocked, 0.33: shocked.but(roll=-3, stretch=1.05),
-             0.5: Pose(stretch=0.35, swell=0.85, bob=-24), 0.52: Pose(stretch=0.35, swell=0.85, bob=-24), 0.54: Pose(swell=0.85), 0.62: Pose(swell=1.08), 0.73: STANDING}
-    death = puppet.act("dead", 0.73, poses, {0: "strain", 0.12: "uh-oh", 0.36: "dead"})
-    death.show("body", {0.05: "bitten", 0.52: "puddle"})
-    puppet.vanish(death, 0.44, "arm", "hand", "foot")
-    puppet.vanish(death, 0.52, "face")
-    moves.struck(death, 215)
-    puppet.fade_away(death)
+                 Pose(lunge=185, jump=30, stretch=1.18, lean=36, lead_foot=(-30, 20),
+                      rear_foot=(-40, 10)).but(hands=(0.2, 1.4, 0.6)))
+    melt(puppet)
     return puppet.rig
 
 
@@ -82,11 +87,13 @@ def jelly_body(view):
     picture = sketch().draw(mould, GRAPE, depth=15)
     with picture.clip(mould):
         for _, x, facing in view.spots(10, 80, 18):
-            picture.line([(x, 8), (x * 0.93, 62), (x * 0.78, 108)], alpha(WHITE, 0.2), (22 * facing + 3, 13 * facing + 2))
+            picture.line([(x, 8), (x * 0.93, 62), (x * 0.78, 108)], alpha(WHITE, 0.2),
+                         (22 * facing + 3, 13 * facing + 2))
         picture.line([(-56, 126), (0, 116), (56, 126)], shade(GRAPE, 1.5), 5)
         if view.from_behind:
             x, _ = view.around(180, 46)
-            picture.fill(circle(x, 62, 27), mix(GRAPE, GOLD, 0.6)).fill(star(x, 62, 21, 8, 7, round=4), mix(GRAPE, CREAM, 0.75))
+            picture.fill(circle(x, 62, 27), mix(GRAPE, GOLD, 0.6))
+            picture.fill(star(x, 62, 21, 8, 7, round=4), mix(GRAPE, CREAM, 0.75))
     return picture.gloss(-34, 154, 13).gloss(-68, 78, 14, 75)
 
 
@@ -100,14 +107,31 @@ def cream_dollop():
 def bounding(t):
     """A hop, for those without feet."""
     air = max(0, sine(t * 0.68)) if t < 0.735 else 0
-    return Pose(jump=62 * air, stretch=1 + 0.2 * sine(t, -0.02), lean=10 * sine(t, 0.05), top_lift=8 + 10 * sine(t, -0.35),
+    return Pose(jump=62 * air, stretch=1 + 0.2 * sine(t, -0.02), lean=10 * sine(t, 0.05),
+                top_lift=8 + 10 * sine(t, -0.35),
                 top_tilt=10 * sine(t, -0.2)).but(hands=(0.9, -0.1, -0.6 * sine(t, 0.1)))
+
+
+def slop(puppet):
+    """It loses its shape, and its eye bounces off."""
+    poses = {0: STANDING, 0.08: Pose(stretch=0.7), 0.2: Pose(stretch=1.4, top_lift=40).but(hands=HANDS_UP),
+             0.32: Pose(stretch=0.35, swell=0.7, top_lift=200), 0.34: Pose(swell=0.8, top_lift=-20),
+             0.48: Pose(swell=1.1, top_lift=-128), 0.56: Pose(top_lift=-132, top_tilt=-14)}
+    death = puppet.act("dead", 0.8, poses, {0: "strain", 0.12: "scared", 0.3: None})
+    death.show("body", {0.33: "puddle"})
+    puppet.vanish(death, 0.3, "arm", "hand")
+    eyeball = fling(death, eye(sketch(), 0, 0, 28, "wide", LIME, narrow=1), 0.28, 0.8, (0, 0), (0, 0), spin=-300)
+    death.move(eyeball, arc_keys(0.28, 0.6, (0, 110), (110, 20), 130) | arc_keys(0.6, 0.8, (110, 20), (160, 20), 40),
+               LINEAR)
+    scatter(death, [enlarged(droplet(GRAPE))] * 2, 170, 0.3, 0.6, (0, 30), (60, 190))
+    puppet.fade_away(death)
 
 
 def jelly(view):
     face = Face(92, 70, ((0, 31),), 46, 54, eye_mood="sleepy", iris=LIME, brows=None)
     look = Look(jelly_body(view), face, size=(175, 205), hip=0, shoulder=(76, 70), arm=36, limb=limb(GRAPE, 36, 22),
-                hand=sketch().draw(circle(0, 0, 15), GRAPE), top=cream_dollop(), top_at=(0, 168), bodies={"puddle": puddle(GRAPE, 115)})
+                hand=sketch().draw(circle(0, 0, 15), GRAPE), top=cream_dollop(), top_at=(0, 168),
+                bodies={"puddle": puddle(GRAPE, 115)})
     puppet = Puppet(2, view, look)
     moves.idle(puppet, bounce=2.4)
     puppet.act("run", STRIDE, bounding)
@@ -115,18 +139,7 @@ def jelly(view):
                  Pose(lunge=180, jump=20, stretch=1.35, lean=34, top_lift=24).but(hands=(0.6, -0.8, -0.4)))
     moves.strike(puppet, "attack2", Pose(lunge=30, jump=130, stretch=1.25).but(hands=HANDS_UP),
                  Pose(lunge=195, stretch=0.55, top_lift=50).but(hands=(1.3, 0, 0.3)))
-
-    # It loses its shape, and its eye bounces off.
-    poses = {0: STANDING, 0.08: Pose(stretch=0.7), 0.2: Pose(stretch=1.4, top_lift=40).but(hands=HANDS_UP),
-             0.32: Pose(stretch=0.35, swell=0.7, top_lift=200), 0.34: Pose(swell=0.8, top_lift=-20), 0.48: Pose(swell=1.1, top_lift=-128),
-             0.56: Pose(top_lift=-132, top_tilt=-14)}
-    death = puppet.act("dead", 0.8, poses, {0: "strain", 0.12: "scared", 0.3: None})
-    death.show("body", {0.33: "puddle"})
-    puppet.vanish(death, 0.3, "arm", "hand")
-    eyeball = fling(death, eye(sketch(), 0, 0, 28, "wide", LIME, narrow=1), 0.28, 0.8, (0, 0), (0, 0), spin=-300)
-    death.move(eyeball, arc_keys(0.28, 0.6, (0, 110), (110, 20), 130) | arc_keys(0.6, 0.8, (110, 20), (160, 20), 40), LINEAR)
-    scatter(death, [enlarged(droplet(GRAPE))] * 2, 170, 0.3, 0.6, (0, 30), (60, 190))
-    puppet.fade_away(death)
+    slop(puppet)
 
     def cheer(t):
         return bounding(t * 2 % 1).but(lean=0, hands=(0.7, 0, 0.9 + 0.4 * sine(t, 0, 2)))
@@ -154,7 +167,8 @@ def icing_hat(view):
     back = -1 if view.sideways > 0.1 else 1
     picture = sketch()
     tip = stroke([(0, 226), (back * 8, 262), (back * 34, 282), (back * 56, 268)], (66, 34, 18, 9))
-    for tier in (tip, box(0, 212, 122, 46, 23).turned(-4), cloud(96, 12, 3, 0.1).scaled((1, 0.95)).moved(0, 178) | ellipse(0, 184, 86, 26)):
+    for tier in (tip, box(0, 212, 122, 46, 23).turned(-4), cloud(96, 12, 3, 0.1).scaled((1, 0.95)).moved(0, 178)
+                 | ellipse(0, 184, 86, 26)):
         picture.draw(tier, ICING, depth=10)
     for index, x, _ in view.spots(11, 1, 10):
         y, radius = ((180, 74), (216, 48), (186, 60), (246, 18))[index % 4]
@@ -164,34 +178,16 @@ def icing_hat(view):
 
 @cache
 def lollipop_wand():
-    picture = sketch().flat(capsule((0, -22), (0, 60), 9), WHITE, line=4.5).draw(circle(0, 76, 26), HOSTILE_PINK, light=False)
+    picture = sketch().flat(capsule((0, -22), (0, 60), 9), WHITE, line=4.5)
+    picture.draw(circle(0, 76, 26), HOSTILE_PINK, light=False)
     return picture.line([polar(step * 0.62, step * 22, (0, 76)) for step in range(2, 34)], WHITE, 5.5)
 
 
-def cupcake_conjurer(view):
-    whiskers = sketch().flat(stroke([(3, 112), (20, 106), (36, 110), (42, 122)], (11, 15, 8, 3)).twinned(), WHITE, line=3.5)
-    face = Face(138, 76, ((-27, 21), (27, 21)), 103, 28, mouth_mood="smile", iris=PURPLE, trim=whiskers, brows=None)
-    look = Look(cupcake_body(view), face, size=(165, 250), hip=28, shoulder=(68, 82), arm=44, limb=limb(WRAPPER, 44), hand=mitt(WHITE, 14),
-                foot=shoe(view, "#7B4FC9", CHOCOLATE, 19), stance=28, top=Picture().place(icing_hat(view), (0, 10)), top_at=(0, 175), prop=lollipop_wand())
-    puppet, stance = Puppet(3, view, look), Pose(lead_hand=(0.7, 0.9, -0.4), grip=-22)
-    moves.idle(puppet, stance)
-    scurry = moves.gait(stance, step=28, bounce=12, swing=0.3)
-    puppet.act("run", STRIDE, scurry)
-
-    flick = stance.but(lean=10, stretch=0.93, lead_hand=(0.1, 0.9, 0.1), grip=(-160, -115, -72, -45, -8)[view.number - 1], top_tilt=-9)
-    raised = stance.but(lean=-14, stretch=1.1, lead_hand=(0.8, 0.2, 1.2), grip=18, top_tilt=9, top_lift=8)
-    cast = puppet.act("attack1", 0.8, {0: stance, 0.2: raised, 0.32: raised.but(grip=32), 0.4: flick, 0.58: flick, 0.8: stance},
-                      {0.1: "blink", 0.36: "fierce", 0.65: "calm"})
-    moves.shoot(puppet, cast, 0.4, (0, 84))
-
-    def conjure(t):
-        return Pose(jump=34 + 12 * sine(t), roll=5 * sine(t), top_lift=16 + 10 * sine(t, -0.2), grip=28 * sine(t, 0, 2) - 15,
-                    lead_hand=(0.9 + 0.3 * sine(t, 0.25, 2), 0, 0.9), rear_hand=(1, 0, 0.6 + 0.4 * sine(t, 0, 2)))
-    orbit(puppet.act("summon", 1, conjure, "glee"), [enlarged(twinkle(colour)) for colour in (YELLOW, WHITE, PINK)], (0, 170), (135, 40))
-
-    # Its icing blows off; bald and ashamed, it does a vanishing trick.
+def go_bald(puppet, stance):
+    """Its icing blows off; bald and ashamed, it does a vanishing trick."""
     bald = Pose(stretch=0.92, grip=-20).but(hands=(-0.3, 0, 2.2))
-    death = puppet.act("dead", 0.9, {0: stance, 0.1: Pose(stretch=1.2, jump=25).but(hands=HANDS_UP), 0.3: bald, 0.6: bald.but(stretch=0.8)},
+    death = puppet.act("dead", 0.9, {0: stance, 0.1: Pose(stretch=1.2, jump=25).but(hands=HANDS_UP), 0.3: bald,
+                                     0.6: bald.but(stretch=0.8)},
                        {0: "scared", 0.25: "uh-oh"})
     death.move("top", arc_keys(0, 0.65, (0, 0), (-150, -140), 230), LINEAR).rotate("top", {0: 0, 0.65: 160}, LINEAR)
     puppet.vanish(death, 0.66)
@@ -199,8 +195,39 @@ def cupcake_conjurer(view):
     moves.poof(death, 0.58)
     scatter(death, [enlarged(crumb(BISCUIT)), enlarged(little_star())] * 2, 190, 0.6, at=(0, 90), spin=200)
 
-    jolt = Pose(jump=60, stretch=1.22, top_lift=55, top_tilt=14, lead_foot=(0, 14), rear_foot=(0, 14)).but(hands=HANDS_UP)
-    fright = {0: stance, 0.06: stance.but(stretch=0.8), 0.17: jolt, 0.3: jolt.but(jump=50, top_tilt=-12), 0.42: stance.but(stretch=0.85), 0.5: stance}
+
+def cupcake_conjurer(view):
+    whiskers = sketch().flat(stroke([(3, 112), (20, 106), (36, 110), (42, 122)], (11, 15, 8, 3)).twinned(), WHITE,
+                             line=3.5)
+    face = Face(138, 76, ((-27, 21), (27, 21)), 103, 28, mouth_mood="smile", iris=PURPLE, trim=whiskers, brows=None)
+    look = Look(cupcake_body(view), face, size=(165, 250), hip=28, shoulder=(68, 82), arm=44, limb=limb(WRAPPER, 44),
+                hand=mitt(WHITE, 14), foot=shoe(view, "#7B4FC9", CHOCOLATE, 19), stance=28,
+                top=Picture().place(icing_hat(view), (0, 10)), top_at=(0, 175), prop=lollipop_wand())
+    puppet, stance = Puppet(3, view, look), Pose(lead_hand=(0.7, 0.9, -0.4), grip=-22)
+    moves.idle(puppet, stance)
+    scurry = moves.gait(stance, step=28, bounce=12, swing=0.3)
+    puppet.act("run", STRIDE, scurry)
+
+    flick = stance.but(lean=10, stretch=0.93, lead_hand=(0.1, 0.9, 0.1),
+                       grip=(-160, -115, -72, -45, -8)[view.number - 1], top_tilt=-9)
+    raised = stance.but(lean=-14, stretch=1.1, lead_hand=(0.8, 0.2, 1.2), grip=18, top_tilt=9, top_lift=8)
+    cast = puppet.act("attack1", 0.8,
+                      {0: stance, 0.2: raised, 0.32: raised.but(grip=32), 0.4: flick, 0.58: flick, 0.8: stance},
+                      {0.1: "blink", 0.36: "fierce", 0.65: "calm"})
+    moves.shoot(puppet, cast, 0.4, (0, 84))
+
+    def conjure(t):
+        return Pose(jump=34 + 12 * sine(t), roll=5 * sine(t), top_lift=16 + 10 * sine(t, -0.2),
+                    grip=28 * sine(t, 0, 2) - 15, lead_hand=(0.9 + 0.3 * sine(t, 0.25, 2), 0, 0.9),
+                    rear_hand=(1, 0, 0.6 + 0.4 * sine(t, 0, 2)))
+    orbit(puppet.act("summon", 1, conjure, "glee"), [enlarged(twinkle(colour)) for colour in (YELLOW, WHITE, PINK)],
+          (0, 170), (135, 40))
+    go_bald(puppet, stance)
+
+    jolt = Pose(jump=60, stretch=1.22, top_lift=55, top_tilt=14, lead_foot=(0, 14),
+                rear_foot=(0, 14)).but(hands=HANDS_UP)
+    fright = {0: stance, 0.06: stance.but(stretch=0.8), 0.17: jolt, 0.3: jolt.but(jump=50, top_tilt=-12),
+              0.42: stance.but(stretch=0.85), 0.5: stance}
     moves.perspire(puppet, puppet.act("scare", 0.5, fright, "scared"))
     moves.flee(puppet, scurry)
     return puppet.rig

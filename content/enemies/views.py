@@ -24,10 +24,10 @@ def enlarged(picture):
 
 @dataclass(frozen=True)
 class View:
-    """`yaw` is 0 facing the player and 180 facing away. Features turn by `turn`, which lags so that a profile keeps its face.
+    """`yaw` is 0 facing the player and 180 facing away. Features `turn` less, so that a profile keeps its face.
 
-    `heading` is where the enemy walks on the screen. `flanks` places the limbs on the right (LEAD) and left (REAR) of the
-    picture as (share of the half width, depth), a positive depth being farther away.
+    `heading` is where the enemy walks on the screen. `flanks` places the limbs on the right (LEAD) and left (REAR) of
+    the picture as (share of the half width, depth), a positive depth being farther away.
     """
     number: int
     yaw: float
@@ -52,7 +52,7 @@ class View:
         return share * half_width, depth * half_width
 
     def around(self, angle, radius):
-        """A spot on a round body, `angle` from its nose: its x, and how squarely it faces the player (below 0: hidden)."""
+        """A spot on a round body, `angle` from its nose: its x, and how squarely it faces the player."""
         radians = math.radians(self.turn + angle)
         return radius * math.sin(radians), math.cos(radians)
 
@@ -110,7 +110,8 @@ class Face:
     def draw_eye(self, picture, view, angle, size, mood):
         x, facing = view.around(angle, self.radius * 0.9)
         side, narrow = -1 if angle < 0 or (not angle and view.turn) else 1, 0.88 * (0.45 + 0.55 * facing)
-        eye(picture, x, self.y, size, mood, self.iris, (0.32 * view.sideways - 0.1 * side * bool(angle), -0.1), side, narrow)
+        eye(picture, x, self.y, size, mood, self.iris, (0.32 * view.sideways - 0.1 * side * bool(angle), -0.1), side,
+            narrow)
         if self.brows and mood in ("angry", "wide"):
             lift, slant = (0.72, 0.62) if mood == "angry" else (1.4, -0.4)
             brow(picture, x, self.y + size * lift, size * narrow * 2.3, slant, side, self.brows, size * 0.4)

@@ -1,10 +1,9 @@
 """The three items as pictures, centred on (0, 0). For icons, use `item_picture`."""
 
-from effects.pictures import ICE, tongue_of_flame
+from effects.pictures import ICE, RAY, tongue_of_flame
 from kit import *
-from kit.palette import BLUE, CHARCOAL, CREAM, GOLD, GREEN, HOSTILE_RED, LIME, MINT, PINK, PURPLE, RED, SKY, STEEL, TOMATO, YELLOW
-
-RAY = "#8DFFB0"
+from kit.palette import (BLUE, CHARCOAL, CREAM, GOLD, GREEN, HOSTILE_RED, LIME, MINT, PINK, PURPLE, RED, SKY, STEEL,
+                         TOMATO, YELLOW)
 
 
 def pilot(line):
@@ -21,8 +20,10 @@ def saucer(line=3):
     """About 400 pixels across."""
     dome = ellipse(0, 34, 92, 100) & rect(-100, 20, 200, 130)
     picture = Picture(line=line).draw(ellipse(0, -44, 84, 26), CHARCOAL).flat(ellipse(0, -52, 58, 13), RAY)
-    picture.fill(dome, alpha(SKY, 0.75)).place(pilot(line)).fill(dome, alpha(WHITE, 0.15)).ring(dome).line(arc(0, 34, (76, 84), 112, 152), WHITE, (4, 10, 4))
-    picture.draw(ellipse(0, -14, 170, 36), PURPLE).draw(ellipse(0, 4, 198, 40) - ellipse(0, 48, 96, 24), "#DCE3F2", depth=12)
+    picture.fill(dome, alpha(SKY, 0.75)).place(pilot(line)).fill(dome, alpha(WHITE, 0.15)).ring(dome)
+    picture.line(arc(0, 34, (76, 84), 112, 152), WHITE, (4, 10, 4))
+    picture.draw(ellipse(0, -14, 170, 36), PURPLE)
+    picture.draw(ellipse(0, 4, 198, 40) - ellipse(0, 48, 96, 24), "#DCE3F2", depth=12)
     return picture
 
 
@@ -35,14 +36,17 @@ def saucer_lamps(shift, line=3):
 
 
 def snowflake(radius, width):
-    arm = capsule((0, 0), (radius, 0), width) | union(capsule((radius * 0.55, 0), polar(radius * 0.34, turn, (radius * 0.55, 0)), width) for turn in (-50, 50))
+    arm = capsule((0, 0), (radius, 0),
+                  width) | union(capsule((radius * 0.55, 0), polar(radius * 0.34, turn, (radius * 0.55, 0)), width)
+                                 for turn in (-50, 50))
     return union(arm.turned(turn, (0, 0)) for turn in range(30, 390, 60))
 
 
 def storm_remote(line=2.5):
     """About 110 pixels tall."""
     picture = Picture(line=line).flat(capsule((12, 30), (20, 54), 4), STEEL).draw(circle(21, 56, 6), RED)
-    picture.draw(box(0, -6, 54, 84, 13), BLUE).flat(box(0, 12, 40, 34, 7), ICE, line=line * 0.7).fill(snowflake(13, 2.8).moved(0, 12), BLUE)
+    picture.draw(box(0, -6, 54, 84, 13), BLUE).flat(box(0, 12, 40, 34, 7), ICE, line=line * 0.7)
+    picture.fill(snowflake(13, 2.8).moved(0, 12), BLUE)
     picture.draw(circle(-9, -26, 10), TOMATO, line=line * 0.7)
     return picture.flat(circle(14, -19, 4) | circle(14, -33, 4), GOLD, line=line * 0.7)
 
@@ -52,7 +56,8 @@ def hell_chili(line=2.5):
     picture = Picture(line=line)
     picture.draw(stroke([(14, 28), (26, 36), (27, 52)], (12, 9, 1)).twinned(-2), CREAM, light=False)
     picture.draw(stroke([(-2, 12), (0, -18), (16, -42), (38, -42)], (50, 44, 22, 2)), HOSTILE_RED).gloss(-17, 20, 5, 60)
-    picture.draw(stroke([(-2, 36), (-3, 48), (6, 56)], (9, 6)) | star(-2, 35, 17, 9, 6).scaled((1, 0.5)), GREEN, light=False)
+    picture.draw(stroke([(-2, 36), (-3, 48), (6, 56)], (9, 6)) | star(-2, 35, 17, 9, 6).scaled((1, 0.5)), GREEN,
+                 light=False)
     for side in (-1, 1):
         eye(picture, side * 10 - 1, 13, 8, "angry", GOLD, (0, 0), side)
     return mouth(picture, 0, -3, 24, "fangs")

@@ -2,12 +2,11 @@
 
 from functools import cache
 
-from effects.pictures import bubble, cloud, little_star, teardrop
+from effects.pictures import BUTTER, bubble, cloud, little_star, teardrop
 from kit import *
 from kit.palette import BISCUIT, CHOCOLATE, CREAM, GOLD, GREEN, ORANGE, PINK, PURPLE, RED, SKY, WOOD, YELLOW
 
 PEN = 1.7
-BUTTER = "#FFE37A"
 MILK_CHOCOLATE = "#A5653A"
 ROAST = "#D0693C"
 POMEGRANATE = "#F2355F"
@@ -20,9 +19,9 @@ def sketch():
 
 @cache
 def popcorn():
-    lobes = (circle(-5, -4, 6), "#FFD978"), (circle(6, -4, 6), "#FFE9A8"), (circle(5, 5, 6.5), CREAM), (circle(-5, 4, 7), WHITE)
-    picture = sketch().fill(union(lobe for lobe, _ in lobes), INK, grow=PEN)
-    for lobe, colour in lobes:
+    lobes = circle(-5, -4, 6), circle(6, -4, 6), circle(5, 5, 6.5), circle(-5, 4, 7)
+    picture = sketch().fill(union(lobes), INK, grow=PEN)
+    for lobe, colour in zip(lobes, ("#FFD978", "#FFE9A8", CREAM, WHITE)):
         picture.flat(lobe, colour, line=0.9, ink="#D9A04A")
     return picture
 
@@ -40,14 +39,16 @@ def fried_egg():
 
 @cache
 def drumstick():
-    picture = sketch().draw(capsule((0, 0), (-14, 0), 5) | circle(-16, 3, 3.6) | circle(-16, -3, 3.6), CREAM, light=False)
+    picture = sketch().draw(capsule((0, 0), (-14, 0), 5) | circle(-16, 3, 3.6) | circle(-16, -3, 3.6), CREAM,
+                            light=False)
     return picture.draw(teardrop(7, 0, 10.5, 1.6), ROAST)
 
 
 @cache
 def peanut():
     picture = sketch().draw(circle(7, 0, 7.5) | circle(-7, 0, 7) | box(0, 0, 12, 10), BISCUIT)
-    return picture.fill(union(circle(x, y, 0.9) for x, y in ((-9, 1), (-5, -2), (-4, 2), (4, 0), (8, 2), (9, -2))), WOOD)
+    return picture.fill(union(circle(x, y, 0.9) for x, y in ((-9, 1), (-5, -2), (-4, 2), (4, 0), (8, 2), (9, -2))),
+                        WOOD)
 
 
 @cache
@@ -65,13 +66,15 @@ def toast():
 
 @cache
 def butter():
-    picture = sketch().draw(polygon((-12, -8), (7, -10), (13, -3), (13, 8), (-5, 10), (-12, 4), round=2.5), BUTTER, light=False)
+    picture = sketch().draw(polygon((-12, -8), (7, -10), (13, -3), (13, 8), (-5, 10), (-12, 4), round=2.5), BUTTER,
+                            light=False)
     return picture.fill(polygon((-11, 4), (7, 2), (12, 8), (-5, 9.5), round=1.5), light(BUTTER, 0.65))
 
 
 @cache
 def pomegranate_seed():
-    return sketch().draw(teardrop(2, 0, 8, 1.7), POMEGRANATE, light=False).fill(ellipse(0, 0, 4.5, 2.2), GOLD).gloss(4, 4, 2.6, 0)
+    picture = sketch().draw(teardrop(2, 0, 8, 1.7), POMEGRANATE, light=False).fill(ellipse(0, 0, 4.5, 2.2), GOLD)
+    return picture.gloss(4, 4, 2.6, 0)
 
 
 @cache
@@ -98,13 +101,15 @@ def chocolate_piece():
 @cache
 def chili():
     picture = sketch().flat(stroke([(-9, 2), (-15, 3), (-17, 8)], 3), GREEN, line=1.3)
-    return picture.draw(stroke([(-7, 1), (4, -1), (15, 4)], (11, 9, 1.5)), RED).flat(ellipse(-10, 1.5, 3, 5.5), GREEN, line=1.3)
+    picture.draw(stroke([(-7, 1), (4, -1), (15, 4)], (11, 9, 1.5)), RED)
+    return picture.flat(ellipse(-10, 1.5, 3, 5.5), GREEN, line=1.3)
 
 
 @cache
 def coconut():
     picture = sketch().draw(circle(0, 0, 17), "#96603A")
-    picture.fill(union(stroke(arc(6, 0, radius, turn, turn + 40), 1.2) for radius, turn in ((17, 150), (13, 200), (18, 215))), CHOCOLATE)
+    picture.fill(union(stroke(arc(6, 0, radius, turn, turn + 40), 1.2)
+                       for radius, turn in ((17, 150), (13, 200), (18, 215))), CHOCOLATE)
     return picture.fill(union(circle(*polar(5, turn, (5, 2)), 2.5) for turn in (0, 120, 240)), INK)
 
 
@@ -123,11 +128,13 @@ def dandelion_clock():
 @cache
 def dandelion_seed():
     picture = Picture().flat(capsule((12, 0), (-6, 0), 1.6), WHITE, line=1).flat(teardrop(13, 0, 3), GOLD, line=1.2)
-    return picture.flat(union(capsule((-5, 0), polar(13, turn, (-5, 0)), (2, 4.5)) for turn in range(120, 241, 30)), WHITE, line=1.1)
+    return picture.flat(union(capsule((-5, 0), polar(13, turn, (-5, 0)), (2, 4.5)) for turn in range(120, 241, 30)),
+                        WHITE, line=1.1)
 
 
-AMMUNITION = {10: popcorn, 11: egg, 12: drumstick, 13: peanut, 20: corn_horn, 21: toast, 22: butter, 23: pomegranate_seed,
-              30: bubble, 31: doughnut, 32: little_star, 40: chocolate_piece, 41: chili, 50: coconut, 51: dandelion_clock}
+AMMUNITION = {10: popcorn, 11: egg, 12: drumstick, 13: peanut, 20: corn_horn, 21: toast, 22: butter,
+              23: pomegranate_seed, 30: bubble, 31: doughnut, 32: little_star, 40: chocolate_piece, 41: chili,
+              50: coconut, 51: dandelion_clock}
 
 
 def shot_picture(weapon):

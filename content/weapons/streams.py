@@ -20,7 +20,8 @@ JET_FRAMES = 12
 
 def beam_body(bands, halo):
     """A short piece to be stretched. `bands` are (colour, middle, width)."""
-    picture = Picture().fill(rect(0, -34, STRETCH, 68), linear((0, -34), (0, 34), alpha(halo, 0), alpha(halo, 0.9), alpha(halo, 0)))
+    picture = Picture().fill(rect(0, -34, STRETCH, 68),
+                             linear((0, -34), (0, 34), alpha(halo, 0), alpha(halo, 0.9), alpha(halo, 0)))
     for colour, middle, width in bands:
         picture.fill(box(STRETCH / 2, middle, STRETCH, width), colour)
     return picture
@@ -35,9 +36,11 @@ def beam(body, trim):
     trims = [rig.part(f"trim{index}", trim, "flow", (index * STRETCH, 0), local=True) for index in range(periods)]
     rig.box(HIT_BOX, rect(-30, -BEAM_BOX_WIDTH / 2, BEAM_LENGTH, BEAM_BOX_WIDTH))
     for name, width in (("1zidan1", 1), ("3zidan2", 1.2)):
-        firing = rig.animation(name, 0.4).scale("beam", wave((0, 0.1), cycles=3, about=(1, width))).move("flow", [(0, 0), (STRETCH, 0)], LINEAR)
+        firing = rig.animation(name, 0.4).scale("beam", wave((0, 0.1), cycles=3, about=(1, width)))
+        firing.move("flow", [(0, 0), (STRETCH, 0)], LINEAR)
         firing.fade(trims[-1], [1, 0], LINEAR)
-    rig.animation("2zidanxiaoshi", 0.2).scale("beam", [(1, 1.2), (1, 0.05)], IN).fade(["body", *trims], {0.1: 1, 0.2: 0})
+    ending = rig.animation("2zidanxiaoshi", 0.2).scale("beam", [(1, 1.2), (1, 0.05)], IN)
+    ending.fade(["body", *trims], {0.1: 1, 0.2: 0})
     return rig
 
 
@@ -45,7 +48,8 @@ def soda_beam():
     fizz = Picture()
     for x, y, radius in ((14, 17, 8), (40, -18, 10), (62, 6, 5), (86, 22, 6), (102, -12, 7), (118, 9, 4)):
         fizz.place(bubble(radius), (x, y))
-    return beam(beam_body(((shade(SKY, 2), 0, 32), (FRIENDLY_CYAN, 0, 28), (light(FRIENDLY_CYAN, 0.6), 2, 15), (WHITE, 4, 6)), FRIENDLY_CYAN), fizz)
+    return beam(beam_body(((shade(SKY, 2), 0, 32), (FRIENDLY_CYAN, 0, 28), (light(FRIENDLY_CYAN, 0.6), 2, 15),
+                           (WHITE, 4, 6)), FRIENDLY_CYAN), fizz)
 
 
 def coil_beam():
@@ -57,7 +61,8 @@ def coil_beam():
 
 def rainbow_beam():
     bands = [(WHITE, 0, 48), *((colour, 17.5 - 7 * index, 7.4) for index, colour in enumerate(foods.RAINBOW))]
-    sweets = Picture().place(little_star(), (24, 18)).place(twinkle(WHITE, 13), (62, -4)).place(little_star(WHITE, 7), (100, -20))
+    sweets = Picture().place(little_star(), (24, 18)).place(twinkle(WHITE, 13), (62, -4))
+    sweets.place(little_star(WHITE, 7), (100, -20))
     return beam(beam_body(bands, CREAM), sweets)
 
 
@@ -73,15 +78,21 @@ def jet(core, blobs):
     """Blobs that swell as they stream along a cone."""
     rig = Rig()
     rig.bone("jet")
-    slots = [rig.part("core", core, "jet"), *(rig.part(f"blob{index}", picture, "jet") for index, picture in enumerate(blobs))]
-    rig.box(HIT_BOX, [(-30, 20), (-30, -20), (JET_LENGTH * 0.92, -JET_HALF_WIDTH), (JET_LENGTH, 0), (JET_LENGTH * 0.92, JET_HALF_WIDTH)])
-    start, steady, end = (rig.animation(name, JET_FRAMES / 30 * share) for name, share in (("1fashe", 0.5), ("2chixu", 1), ("3jieshu", 0.5)))
+    slots = [rig.part("core", core, "jet"),
+             *(rig.part(f"blob{index}", picture, "jet") for index, picture in enumerate(blobs))]
+    rig.box(HIT_BOX, [(-30, 20), (-30, -20), (JET_LENGTH * 0.92, -JET_HALF_WIDTH), (JET_LENGTH, 0),
+                      (JET_LENGTH * 0.92, JET_HALF_WIDTH)])
+    start, steady, end = (rig.animation(name, JET_FRAMES / 30 * share)
+                          for name, share in (("1fashe", 0.5), ("2chixu", 1), ("3jieshu", 0.5)))
     for index, slot in enumerate(slots[1:]):
         lane = math.sin(index * 2.4)
-        ages = [(frame + index * JET_FRAMES // len(blobs)) % JET_FRAMES / (JET_FRAMES - 1) for frame in range(JET_FRAMES + 1)]
+        ages = [(frame + index * JET_FRAMES // len(blobs)) % JET_FRAMES / (JET_FRAMES - 1)
+                for frame in range(JET_FRAMES + 1)]
         for animation, shown in ((start, ages[JET_FRAMES // 2:]), (steady, ages), (end, ages[:JET_FRAMES // 2 + 1])):
-            animation.move(slot, [(age * (JET_LENGTH - 22), lane * age * (JET_HALF_WIDTH - 24)) for age in shown], LINEAR)
-            animation.scale(slot, [0.3 + 1.05 * age for age in shown], LINEAR).rotate(slot, [lane * 40 * age for age in shown], LINEAR)
+            animation.move(slot, [(age * (JET_LENGTH - 22), lane * age * (JET_HALF_WIDTH - 24)) for age in shown],
+                           LINEAR)
+            animation.scale(slot, [0.3 + 1.05 * age for age in shown], LINEAR)
+            animation.rotate(slot, [lane * 40 * age for age in shown], LINEAR)
             animation.fade(slot, [min(1, age * 9, (1 - age) * 6) for age in shown], LINEAR)
     start.scale("jet", [0.25, 1], OUT)
     steady.scale("core", wave((0.06, 0.14), cycles=2, about=1))
@@ -90,7 +101,8 @@ def jet(core, blobs):
 
 
 def chocolate_jet():
-    strands = [[(0, 0), polar(reach * 0.55, angle * 0.7), polar(reach, angle)] for angle, reach in ((-21, 128), (-7, 160), (7, 146), (21, 136))]
+    strands = [[(0, 0), polar(reach * 0.55, angle * 0.7), polar(reach, angle)]
+               for angle, reach in ((-21, 128), (-7, 160), (7, 146), (21, 136))]
     core = foods.sketch().draw(union(stroke(strand, (6, 15, 22)) for strand in strands), foods.MILK_CHOCOLATE, depth=5)
     for strand in strands:
         core.line([(x * 0.96, y + 4) for x, y in strand[1:]], "#EBC59A", (1, 5))
@@ -99,7 +111,8 @@ def chocolate_jet():
 
 def chili_jet():
     def fireball(outer, inner):
-        return Picture().flat(cloud(23, 6, 4), outer, line=1.3, ink=shade(TOMATO, 2)).fill(cloud(14, 5, 2).moved(-2, 0), inner)
+        picture = Picture().flat(cloud(23, 6, 4), outer, line=1.3, ink=shade(TOMATO, 2))
+        return picture.fill(cloud(14, 5, 2).moved(-2, 0), inner)
     core = fire_plume(170)
     balls = fireball(TOMATO, ORANGE), fireball(ORANGE, YELLOW), Picture().place(flame(34, 52), (22, 0), rotate=90)
     return jet(core, [*balls * 3, foods.chili(), balls[1], foods.chili()])

@@ -18,7 +18,8 @@ std::shared_ptr<SpineUtils> loadEnemy(EnemyKind kind, int view) {
                         Enemy::kBattleScale);
 }
 
-void playToEnd(SpineUtils& skeleton, std::string_view animation, const std::function<void()>& eachFrame = [] {}) {
+void playToEnd(
+    SpineUtils& skeleton, std::string_view animation, const std::function<void()>& eachFrame = [] {}) {
     skeleton.play(animation, false);
     EXPECT_EQ(skeleton.animationName(), animation);
     while (skeleton.isPlaying()) {
@@ -93,7 +94,8 @@ TEST_P(Strike, ReachesAStandingHeroFromBothEdgesOfEveryFacing) {
 INSTANTIATE_TEST_SUITE_P(CombatArt, Strike,
                          testing::Values(EnemyKind::Gummy, EnemyKind::Jelly, EnemyKind::CherryBomb,
                                          EnemyKind::MelonBomb, EnemyKind::Archer, EnemyKind::Brawler,
-                                         EnemyKind::Overlord, EnemyKind::WhirlingOverlord), kByNumber);
+                                         EnemyKind::Overlord, EnemyKind::WhirlingOverlord),
+                         kByNumber);
 
 class ShortWeapon : public testing::TestWithParam<WeaponId> {};
 
@@ -114,7 +116,8 @@ TEST_P(ShortWeapon, HitsAnEnemyAtTheEndOfItsLongestRange) {
 
 INSTANTIATE_TEST_SUITE_P(CombatArt, ShortWeapon,
                          testing::Values(WeaponId::CornConeGun, WeaponId::ToastCannon, WeaponId::ButterBomb,
-                                         WeaponId::BurstImpact, WeaponId::ChocolateSprayer, WeaponId::ChiliSprayer), kByNumber);
+                                         WeaponId::BurstImpact, WeaponId::ChocolateSprayer, WeaponId::ChiliSprayer),
+                         kByNumber);
 
 TEST(CombatArt, EveryBulletShowsInFlightAndHasItsEnding) {
     TestBattle battle;
