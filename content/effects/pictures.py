@@ -120,10 +120,11 @@ def blast_frames(outer=ORANGE, inner=YELLOW):
     """A flash, a fireball, the fireball breaking up, and its smoke."""
     radius = BLAST_RADIUS
     flash = Picture().flat(jagged(radius, 11), inner, ink=outer).fill(jagged(radius * 0.66, 9, 3), WHITE)
-    ball, torn, smoke = Picture().flat(cloud(radius, 11, 2), shade(outer)), Picture(), Picture()
+    rim = cloud(radius, 11, 2) | circle(0, 0, radius * 0.9)
+    ball, torn, smoke = Picture().flat(rim, shade(outer, 0.7)), Picture(), Picture()
     for lobe in range(9):
         angle, size = lobe * 40 + 5, 1 + 0.22 * math.sin(lobe * 2.4)
-        ball.draw(circle(*polar(radius * 0.6, angle), radius * 0.3 * size), outer, light=mix(outer, inner), line=0)
+        ball.draw(circle(*polar(radius * 0.56, angle), radius * 0.27 * size), outer, light=mix(outer, inner), line=0)
         torn.place(puff(mix(outer, inner, lobe % 3 * 0.3), radius * 0.32, lobe), polar(radius * 0.7, angle), size)
         smoke.place(puff(SMOKE, radius * 0.2, lobe), polar(radius * 0.82, angle), size)
     ball.draw(cloud(radius * 0.62, 8, 5), inner, mix(outer, inner, 0.6), False, 0)

@@ -25,6 +25,12 @@ def puddle(colour, radius):
     return sketch().draw(pool, colour, depth=10).gloss(-radius * 0.4, 26, 16, 10)
 
 
+def paw(colour, radius):
+    """It flows out of an arm of the same width, with no line between them."""
+    picture = sketch().flat(circle(2, 0, radius + 3), colour).fill(box(-radius, 0, radius * 1.4, radius * 1.9), colour)
+    return picture.gloss(4, radius * 0.4, radius * 0.45, 0, 0.6)
+
+
 def gummy_body(view, colour, bitten=False):
     nose, _ = view.around(0, 96)
     ears = [side * (54 - 24 * view.sideways ** 2) - 10 * view.sideways for side in (LEAD, REAR)]
@@ -33,7 +39,7 @@ def gummy_body(view, colour, bitten=False):
     if view.number == 3:
         figure |= ellipse(nose - 6, 136, 32, 27) | circle(-62, 52, 16)
     if bitten:
-        figure -= circle(14, 228, 26) | circle(46, 214, 26) | circle(76, 198, 24) | circle(64, 240, 34)
+        figure -= circle(14, 228, 26) | circle(46, 214, 26) | circle(76, 198, 24) | circle(58, 246, 48)
     glow = light(colour, 0.42)
     picture = sketch().draw(figure, colour, depth=15)
     with picture.clip(figure):
@@ -51,7 +57,7 @@ def gummy_look(view, colour):
     nose = sketch().fill(ellipse(0, 148, 11, 7.5), INK)
     return Look(gummy_body(view, colour), Face(170, 72, ((-29, 19), (29, 19)), 134, 38, trim=nose, snout=1.3),
                 size=(150, 235), hip=30, shoulder=(50, 98), arm=42, limb=limb(colour, 42, 28),
-                hand=sketch().draw(circle(0, 0, 18), colour), foot=shoe(view, colour, colour, 23, 34), stance=30,
+                hand=paw(colour, 14), foot=shoe(view, colour, colour, 23, 34), stance=30,
                 bodies={"bitten": gummy_body(view, colour, bitten=True), "puddle": puddle(colour, 92)})
 
 
@@ -130,7 +136,7 @@ def slop(puppet):
 def jelly(view):
     face = Face(92, 70, ((0, 31),), 46, 54, eye_mood="sleepy", iris=LIME, brows=None)
     look = Look(jelly_body(view), face, size=(175, 205), hip=0, shoulder=(76, 70), arm=36, limb=limb(GRAPE, 36, 22),
-                hand=sketch().draw(circle(0, 0, 15), GRAPE), top=cream_dollop(), top_at=(0, 168),
+                hand=paw(GRAPE, 11), top=cream_dollop(), top_at=(0, 168),
                 bodies={"puddle": puddle(GRAPE, 115)})
     puppet = Puppet(2, view, look)
     moves.idle(puppet, bounce=2.4)

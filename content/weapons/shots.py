@@ -97,7 +97,7 @@ def hero_shots():
         23: spray(foods.pomegranate_seed(), 11, 220, FRIENDLY_CYAN),
         50: grenade(foods.coconut(), blast_frames("#BDEBFF", WHITE),
                     [foods.coconut_half(), droplet(WHITE, 7), crumb(WOOD, 7)] * 2),
-        51: grenade(foods.dandelion_clock(), blast_frames("#FFEF9A", WHITE), [foods.dandelion_seed()] * 10),
+        51: grenade(foods.dandelion_clock(), blast_frames(FRIENDLY_YELLOW, WHITE), [foods.dandelion_seed()] * 10),
     }
 
 

@@ -2,7 +2,7 @@
 
 import math
 
-from effects.pictures import bang, bubble, cloud, droplet, fire_plume, flame, little_star, twinkle
+from effects.pictures import bang, bubble, droplet, fire_plume, flame, little_star, twinkle
 from effects.throws import pop, scatter
 from kit import *
 from kit.palette import CREAM, FRIENDLY_CYAN, MINT, ORANGE, PINK, PURPLE, SKY, TOMATO, YELLOW
@@ -101,21 +101,17 @@ def jet(core, blobs):
 
 
 def chocolate_jet():
-    strands = [[(0, 0), polar(reach * 0.55, angle * 0.7), polar(reach, angle)]
-               for angle, reach in ((-21, 128), (-7, 160), (7, 146), (21, 136))]
-    core = foods.sketch().draw(union(stroke(strand, (6, 15, 22)) for strand in strands), foods.MILK_CHOCOLATE, depth=5)
-    for strand in strands:
-        core.line([(x * 0.96, y + 4) for x, y in strand[1:]], "#EBC59A", (1, 5))
+    gush = blob((0, 3), (50, 14), (92, 40), (126, 54), (132, 38), (122, 25), (152, 22), (164, 6), (142, -6), (150, -24),
+                (124, -28), (122, -50), (96, -44), (52, -13), (0, -3))
+    core = foods.sketch().draw(gush, foods.MILK_CHOCOLATE, depth=7)
+    for sheen in (((44, 7), (86, 27), (118, 44)), ((70, 2), (110, 10), (150, 11)), ((64, -9), (96, -20), (132, -16))):
+        core.line(sheen, "#EBC59A", (1, 5, 2))
     return jet(core, [foods.chocolate_drop(), foods.chocolate_piece(), foods.chocolate_drop(), droplet(CREAM, 6)] * 3)
 
 
 def chili_jet():
-    def fireball(outer, inner):
-        picture = Picture().flat(cloud(23, 6, 4), outer, line=1.3, ink=shade(TOMATO, 2))
-        return picture.fill(cloud(14, 5, 2).moved(-2, 0), inner)
-    core = fire_plume(170)
-    balls = fireball(TOMATO, ORANGE), fireball(ORANGE, YELLOW), Picture().place(flame(34, 52), (22, 0), rotate=90)
-    return jet(core, [*balls * 3, foods.chili(), balls[1], foods.chili()])
+    red, gold = (Picture().place(flame(38, 58, colour), (24, 0), rotate=90) for colour in (TOMATO, ORANGE))
+    return jet(fire_plume(175), [red, gold, red, foods.chili(), gold, red] * 2)
 
 
 def hero_streams():
