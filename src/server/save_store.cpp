@@ -24,6 +24,13 @@ constexpr const char* SET_UP[] = {
     "COMMIT",
 };
 
+// SQLite calls a full disk an I/O error as often as not, so the system's own word is added.
+std::string lastError(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    const int systemError = code == SQLITE_IOERR || code == SQLITE_CANTOPEN ? sqlite3_system_errno(database) : 0;
+    return sqlite3_errmsg(database) + (systemError != 0 ? std::string(" (") + std::strerror(systemError) + ")" : "");
+}
+
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path file) : file(std::move(file)) {
@@ -81,7 +88,7 @@ std::vector<std::string> SaveStore::run(const char* sql, std::initializer_list<s
     const std::scoped_lock guard(mutex);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
-        fail(sqlite3_errmsg(database.get()));
+        fail(lastError(database.get()));
     }
     const Handle<sqlite3_stmt> owner(statement, sqlite3_finalize);
 
@@ -97,7 +104,7 @@ std::vector<std::string> SaveStore::run(const char* sql, std::initializer_list<s
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         rows.emplace_back(text ? text : "", sqlite3_column_bytes(statement, 0));
     }
-    if (result != SQLITE_DONE) fail(sqlite3_errmsg(database.get()));
+    if (result != SQLITE_DONE) fail(lastError(database.get()));
     return rows;
 }
 

@@ -82,6 +82,15 @@ TEST_F(ServerClient, TakesARefusedOrEmptyLoadToMeanThatNothingIsSaved) {
     }
 }
 
+TEST_F(ServerClient, WaitsForASilentServerOnlyOnce) {
+    server->answerWith({.isSilent = true});
+    HttpUtils::timeout = 500ms;
+    for (const SaveType type : SAVE_TYPES) client().getGameData(type);
+    game.step();
+    EXPECT_EQ(HttpUtils::sendNum, 0);
+    EXPECT_LE(server->takeRequests().size(), 1);
+}
+
 struct Failure {
     const char* name;
     bool isSave;
