@@ -89,10 +89,11 @@ TEST_F(Desktop, EndingTheGameWaitsForPendingSaves) {
 
 class Program : public testing::Test {
 protected:
+    // Without the leak check, which the GL driver does not pass.
     ChildProcess launch(const std::filesystem::path& dataDir) {
         return ChildProcess(
             {ChildProcess::built("tamo"), "--no-intro", "--verbose", "--data-dir", dataDir, "--assets", TAMO_ASSETS},
-            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
+            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     }
 
     void expectRefusal(const std::filesystem::path& dataDir, const std::string& cause) {
