@@ -18,7 +18,8 @@ std::string stateOf(SuitId costume) {
 }  // namespace
 
 TEST(CostumeScreen, CraftingUsesUpMaterialsAndWearingLasts) {
-    TestScreens screens([] { DataManager::itemCount(ItemId::Leather) = 5, DataManager::itemCount(ItemId::IronWire) = 3; });
+    TestScreens screens(
+        [] { DataManager::itemCount(ItemId::Leather) = 5, DataManager::itemCount(ItemId::IronWire) = 3; });
     screens.open(HubButton::Costumes);
     EXPECT_EQ(stateOf(SANTA_HAT), "可合成");
     ASSERT_TRUE(screens.useCostume(CHEF_HAT));

@@ -31,7 +31,8 @@ TEST(WeaponScreen, BuyingCarryingAndUpgradingCostTheirPricesAndLast) {
     EXPECT_THAT(DataManager::weaponIdInGame, ElementsAre(PopcornGun, EggShooter));
     EXPECT_EQ(DataManager::weaponAttributeLv[egg], (WeaponLevels{2, 2, 2}));
     EXPECT_EQ(cheese(), 0);
-    EXPECT_EQ(biscuits(), 20000 - DataManager::powerInfo[egg][1].needcookie - DataManager::bulletNumInfo[egg][1].needcookie -
+    EXPECT_EQ(biscuits(), 20000 - DataManager::powerInfo[egg][1].needcookie -
+                              DataManager::bulletNumInfo[egg][1].needcookie -
                               DataManager::addBulletSpeedInfo[egg][1].needcookie);
 }
 

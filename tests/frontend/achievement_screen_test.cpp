@@ -39,6 +39,7 @@ TEST(AchievementScreen, HidesACardUntilItsPrerequisiteIsCompleted) {
     TestScreens screens([] { Achievement::updateInfo[8].progress = 320; });
     screens.open(HubButton::Achievements);
     const auto& cards = screens.in<AchievementScene>().row().cards();
-    EXPECT_THAT(textsOn(*cards[8]), testing::IsSupersetOf({"9", "UFO支援 x 1", "在任意模式中一关得到500个饼干", "320/500"}));
+    EXPECT_THAT(textsOn(*cards[8]),
+                testing::IsSupersetOf({"9", "UFO支援 x 1", "在任意模式中一关得到500个饼干", "320/500"}));
     EXPECT_THAT(textsOn(*cards[9]), testing::UnorderedElementsAre("10", "???", "???", "???", "???"));
 }

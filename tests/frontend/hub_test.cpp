@@ -19,7 +19,8 @@ TEST(Hub, OpensItsLocksInTheOrderOfTheTutorial) {
         SCOPED_TRACE(each.progress);
         TestScreens screens([&] { HttpUtils::introStage = each.progress; });
         EXPECT_THAT(MainScene::isLock, ElementsAre(false, false, !each.weapons, !each.partners, !each.costumes, false));
-        EXPECT_THAT(screens.game.saved(SaveType::Tutorial), testing::HasSubstr(engine::concat(":", each.savedProgress)));
+        EXPECT_THAT(screens.game.saved(SaveType::Tutorial),
+                    testing::HasSubstr(engine::concat(":", each.savedProgress)));
     }
 }
 

@@ -94,7 +94,10 @@ TEST(Recommendation, PrefersEmptySlotsThenNewThingsThenUpgrades) {
         int slot;
     };
     const Case cases[] = {
-        {"both kinds of slot empty", [&] { lackWeapon(toast), lackPartner(gorm), carried[1] = {}, team = {}; }, {Weapon, 21}, 1},
+        {"both kinds of slot empty",
+         [&] { lackWeapon(toast), lackPartner(gorm), carried[1] = {}, team = {}; },
+         {Weapon, 21},
+         1},
         {"a partner slot empty", [&] { lackWeapon(toast), lackPartner(gorm), team[1] = {}; }, {Partner, 6}, 1},
         {"all slots full", [&] { lackWeapon(toast), lackPartner(gorm); }, {Weapon, 21}, 0},
         {"equal partners", [&] { lackPartner(gorm), lackLevels(carried[0]); }, {Partner, 6}, 1},
@@ -102,7 +105,11 @@ TEST(Recommendation, PrefersEmptySlotsThenNewThingsThenUpgrades) {
         {"levels missing", [&] { lackLevels(carried[1]), levels[0] = 3; }, {WeaponToMax, 20}, 1},
         {"partner levels missing", [&] { levels[1] = 19; }, {PartnerToMax, 2}, 1},
         {"an owned weapon at home",
-         [&] { carried[1] = {}, WeaponOwnership::isUnLock = {true, false, false, false, true}; }, {Weapon, 20}, 1},
+         [&] {
+             carried[1] = {}, WeaponOwnership::isUnLock = {true, false, false, false, true};
+         },
+         {Weapon, 20},
+         1},
         {"no other weapon at all", [&] { carried[1] = {}, WeaponOwnership::isUnLock = {true}; }, {}, 0},
         {"nothing missing", [] {}, {}, 0},
     };
@@ -124,16 +131,30 @@ TEST(Recommendation, ATakenOfferCostsItsPriceAndLasts) {
         std::function<bool()> isGranted;
     };
     const Case cases[] = {
-        {"weapon", [] { lackWeapon(WeaponId::MeatStriker); }, [] { return LevelUpCost{0, 260}; },
+        {"weapon", [] { lackWeapon(WeaponId::MeatStriker); },
+         [] {
+             return LevelUpCost{0, 260};
+         },
          [] { return DataManager::weaponIdInGame[0] == WeaponId::MeatStriker && WeaponOwnership::isBought[2]; }},
-        {"partner", [] { lackPartner(PartnerId::Doro); }, [] { return LevelUpCost{0, 150}; },
+        {"partner", [] { lackPartner(PartnerId::Doro); },
+         [] {
+             return LevelUpCost{0, 150};
+         },
          [] { return DataManager::partnerIdInGame[1] == PartnerId::Doro && PartnerOwnership::isBought[3]; }},
-        {"owned partner", [] { DataManager::partnerIdInGame[0] = {}; }, [] { return LevelUpCost{0, 0}; },
+        {"owned partner", [] { DataManager::partnerIdInGame[0] = {}; },
+         [] {
+             return LevelUpCost{0, 0};
+         },
          [] { return DataManager::partnerIdInGame[0] != PartnerId::None; }},
-        {"partner levels", [] { DataManager::partnerLv[0] = 12; }, [] { return LevelUpCost{11000, 65}; },
+        {"partner levels", [] { DataManager::partnerLv[0] = 12; },
+         [] {
+             return LevelUpCost{11000, 65};
+         },
          [] { return DataManager::partnerAtt[0].level == MAX_PARTNER_LEVEL; }},
         {"weapon levels", [] { DataManager::weaponAttributeLv[0].bulletNum = 13; },
-         [] { return LevelUpCost{DataManager::bulletNumInfo[0][13].needcookie, 0}; },
+         [] {
+             return LevelUpCost{DataManager::bulletNumInfo[0][13].needcookie, 0};
+         },
          [] { return DataManager::isWeaponMaxed(0) && WeaponOwnership::isExtremeUnlock[0]; }},
     };
     for (const Case& each : cases) {

@@ -43,7 +43,7 @@ TEST(Title, TheEndOfTheIntroStartsTheFirstStageEvenAfterOk) {
     GameRun game;
     ScreenWalk(game).settle();
     game.tap(Enter);
-    myDoAction(HostAction::END_VIDEO, "0");
+    myDoAction(HostAction::INTRO_ENDED, "0");
     ASSERT_TRUE(game.runUntilScreen<GameScene>(1s));
     EXPECT_EQ(StageSelection::selectedStage().number, 1);
     EXPECT_EQ(HttpUtils::introStage, 0);
