@@ -84,8 +84,6 @@ protected:
     static constexpr float kWalkSpeed = 8;  // pixels a frame
     // The z order of what a skill throws or drops.
     static constexpr int kSkillEffectZ = 10000;
-    static constexpr int kIconAboveAllZ = 100000;
-    static constexpr int kIconAboveGroundZ = 1000;
 
     Partner(const std::shared_ptr<engine::Node>& layer, PartnerId id, float scale, const PartnerAttributes& attributes);
 
@@ -134,7 +132,6 @@ protected:
     engine::Vec2 muzzlePoint() const;
     void playAttackSound() const { playOwnSound(Sound::Partner1Attack); }
 
-    void showSkillIcon(int z);
     // Faces the player, idle.
     void standInFront();
     // The front view's skill animation, once, after which the present action goes on.

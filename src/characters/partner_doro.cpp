@@ -35,7 +35,6 @@ void PartnerDoro::initSkill(Player& hero) {
     shieldHero(hero);
     hero.setAction(HeroAction::Idle, true);
     standInFront();
-    showSkillIcon(kIconAboveAllZ);
 }
 
 void PartnerDoro::advanceSkill(Player& /*hero*/) {

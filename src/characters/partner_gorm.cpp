@@ -44,7 +44,6 @@ bool PartnerGorm::isSkillCalledFor(const Player& /*hero*/) const {
 
 void PartnerGorm::initSkill(Player& hero) {
     Globe::playEffect(Sound::PartnerSkillStart);
-    showSkillIcon(kIconAboveGroundZ);
     impactAngle = (lockTarget.lock()->position() - position()).angle();
     updateDirection(impactAngle);
     setAction(PartnerAction::Idle, true);

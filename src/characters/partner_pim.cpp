@@ -45,7 +45,6 @@ bool PartnerPim::isSkillCalledFor(const Player& hero) const {
 
 void PartnerPim::initSkill(Player& /*hero*/) {
     Globe::playEffect(Sound::Partner4Skill);
-    showSkillIcon(kIconAboveGroundZ);
     standInFront();
 }
 

@@ -34,6 +34,7 @@ void Partner::skillTrigger(Player& hero) {
     holdsBattle = true;
     showHurtFlash(false);
     hero.showHurtFlash(false);
+    skillIcon.show(*ownerLayer.lock(), partnerId);
     initSkill(hero);
     BattleState::m_pInstanceGameScene->onPartnerSkillStart();
 }
@@ -45,10 +46,6 @@ void Partner::updateSkillInfo(Player& /*hero*/) {
 void Partner::abortSkill() {
     if (skillStep != SkillStep::Idle) endSkillSteps();
     endSkill();
-}
-
-void Partner::showSkillIcon(int z) {
-    skillIcon.show(*ownerLayer.lock(), partnerId, z);
 }
 
 void Partner::standInFront() {

@@ -30,7 +30,6 @@ void PartnerTevo::initSkill(Player& hero) {
     shieldHero(hero);
     hero.changeDirection(Direction::Down);
     standInFront();
-    showSkillIcon(kIconAboveAllZ);
 }
 
 void PartnerTevo::advanceSkill(Player& hero) {

@@ -58,7 +58,6 @@ bool PartnerTikk::isSkillCalledFor(const Player& /*hero*/) const {
 void PartnerTikk::initSkill(Player& hero) {
     Globe::playEffect(Sound::PartnerSkillStart);
     shieldHero(hero);
-    showSkillIcon(kIconAboveAllZ);
     hero.setAction(HeroAction::Idle, true);
 }
 

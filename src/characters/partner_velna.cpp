@@ -50,7 +50,6 @@ void PartnerVelna::initSkill(Player& hero) {
     standInFront();
     hero.changeDirection(Direction::Down);
     hero.setAction(HeroAction::Idle, true);
-    showSkillIcon(kIconAboveAllZ);
 }
 
 void PartnerVelna::advanceSkill(Player& hero) {

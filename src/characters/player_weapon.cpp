@@ -261,7 +261,8 @@ void Player::exchangeGunFire(WeaponId weaponId) {
 
 void Player::addGunFire(WeaponId weaponId) {
     for (const auto& view : bodySkeletons) {
-        const auto flash = view->add(createMuzzleFlash(weaponId));
+        // Seen from the back, the muzzle is behind his head.
+        const auto flash = view->add(createMuzzleFlash(weaponId), {.z = view == bodySkeletons.back() ? -1 : 0});
         flash->setVisible(false);
         flash->onComplete([this](int, const std::string& animation) { onFlashComplete(animation); });
         muzzleFlashes.push_back(flash);

@@ -14,12 +14,13 @@ constexpr std::array iconAnimation = {"1_chuxian", "2_chixu", "3_jieshu"};
 constexpr engine::Vec2 kStart{-300, 200};
 constexpr engine::Vec2 kRest{250, 200};
 constexpr float kSlideSeconds = 1;
+constexpr int kAboveTheMap = 100000;
 
 }  // namespace
 
-void SkillIcon::show(engine::Node& layer, PartnerId partner, int z) {
+void SkillIcon::show(engine::Node& layer, PartnerId partner) {
     skeleton = layer.add(loadSkeleton(kSkillFolder, "yuanhu_" + std::to_string(toInt(partner))),
-                         {.z = z, .at = kStart - layer.position()});
+                         {.z = kAboveTheMap, .at = kStart - layer.position()});
     skeleton->run(engine::moveTo(kSlideSeconds, kRest - layer.position()));
     play(SkillIconPhase::Appear);
 }

@@ -13,7 +13,7 @@ enum class SkillIconPhase { Appear = 0, Hold = 1, Finish = 2 };
 class SkillIcon {
 public:
     // Starts sliding and appearing.
-    void show(engine::Node& layer, PartnerId partner, int z);
+    void show(engine::Node& layer, PartnerId partner);
     void play(SkillIconPhase next);
     void remove();
 

@@ -169,6 +169,8 @@ void UseItem::perform() {
 
 void UseItem::updatePerformance(Player& hero) {
     if (itemKind == RescueKind::Ufo) {
+        // The saucer is wider than the room beyond the screen at which its flight ends.
+        mainSkeleton->run(moveBy(kEntranceSeconds, kUfoExit - kUfoHover));
         lowerItem(hero);
     } else if (itemKind == RescueKind::HotPepper) {
         play(Act::Closing);
