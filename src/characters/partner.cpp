@@ -24,6 +24,12 @@ int wholeFrames(float seconds) {
     return static_cast<int>(seconds * Globe::currentFrame);
 }
 
+bool isFightInterrupted() {
+    const BattleStage now = BattleState::stage;
+    return now == BattleStage::Cutscene || now == BattleStage::ChestOpening || now == BattleStage::TutorialPicture ||
+           now == BattleStage::Result;
+}
+
 }  // namespace
 
 std::string Partner::animationNameData(PartnerId id, int view, PartnerAction action) {
@@ -119,6 +125,8 @@ void Partner::onBodyAnimationComplete(int view, const std::string& animation) {
         default: break;
     }
     onActionComplete(currentAction);
+    // Nobody updates a partner meanwhile, and it would run on the spot or throw without end.
+    if (isFightInterrupted() && currentAction < PartnerAction::Dead) setAction(PartnerAction::Idle, true);
 }
 
 void Partner::createPhysicsBody() {

@@ -92,6 +92,15 @@ TEST(Shooter, FiresOneFrameAfterEachInterval) {
     EXPECT_EQ(battle.frames() - before, 19);
 }
 
+TEST(Shooter, StopsThrowingWhenTheFightIsInterrupted) {
+    Sparring battle{{.partners = {PartnerId::Tevo}}};
+    battle.dummy({200, 80});
+    battle.runUntil([&] { return battle.partner().currentAction == PartnerAction::Shot; });
+    battle.scene().activeTrigger(TriggerCommand::TutorialPicture, 1);
+    battle.run(2s);
+    EXPECT_EQ(battle.partner().currentAction, PartnerAction::Idle);
+}
+
 TEST(Melee, DashesThroughWallsAndCarriesItsStrikeThroughWhenTheTargetVanishes) {
     Sparring battle{{.partners = {PartnerId::Pim}, .objects = {test_map::wall({40, 0, 20, 200})}}};
     Partner& pim = battle.partner();
