@@ -9,6 +9,8 @@ using namespace engine;
 namespace {
 
 constexpr float kCrumbSpeed = 500;  // pixels a second, on the first jump
+constexpr std::array kCrumbFiles{"gameScene/effect/battle/effect_suipian_e1_1.png",
+                                 "gameScene/effect/battle/effect_suipian_e1_2.png"};
 
 float randomHundredths(int below) {
     return static_cast<float>(Globe::getRandom(below)) / 100;
@@ -25,13 +27,12 @@ void EnemyHurtEffect::scatter(const std::shared_ptr<Node>& layer, Vec2 from) {
 }
 
 std::shared_ptr<Sprite> EnemyHurtEffect::createCrumb() {
-    static const std::array<std::string, 2> files{"gameScene/effect/battle/effect_suipian_e1_1.png",
-                                                  "gameScene/effect/battle/effect_suipian_e1_2.png"};
-    return Sprite::create(files.at(Globe::getRandom(files.size())));
+    return Sprite::create(kCrumbFiles.at(Globe::getRandom(kCrumbFiles.size())));
 }
 
 void EnemyHurtEffect::launch(Vec2 from) {
-    const auto picture = add(createCrumb(), {.z = 1});
+    pictureIndex = Globe::getRandom(kCrumbFiles.size());
+    const auto picture = add(Sprite::create(kCrumbFiles.at(pictureIndex)), {.z = 1});
     storeContent({.x = from.x, .y = from.y, .type = MapObjectType::Drop});
     attach();
 

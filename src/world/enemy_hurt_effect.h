@@ -14,7 +14,10 @@ public:
     static std::shared_ptr<engine::Sprite> createCrumb();
 
 private:
-    int depth() const override { return groundDepth(); }
+    // Crumbs of one picture lie at one depth, so that they are drawn in one batch.
+    int depth() const override { return groundDepth() + pictureIndex; }
     void launch(engine::Vec2 from);
     void vanish();
+
+    int pictureIndex = 0;
 };
