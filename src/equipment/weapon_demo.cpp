@@ -72,7 +72,7 @@ void WeaponDemo::changeShowAni(int weaponIndex) {
 
 void WeaponDemo::ceaseFire() {
     for (const auto& bullet : std::exchange(demoBullets, {})) bullet->retire();
-    if (demoMuzzleFlash) demoMuzzleFlash->removeFromParent();
+    if (demoMuzzleFlash) std::exchange(demoMuzzleFlash, nullptr)->removeFromParent();
     if (player) player->ceaseFire();
 }
 
@@ -93,7 +93,7 @@ float WeaponDemo::shotInterval() const {
 }
 
 void WeaponDemo::updateShowAni() {
-    if (!player) return;
+    if (!demoMuzzleFlash) return;
     demoMuzzleFlash->setPosition(player->muzzlePoint() - player->position());
     if (static_cast<float>(shotTimer) < shotInterval()) {
         ++shotTimer;

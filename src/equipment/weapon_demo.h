@@ -23,6 +23,7 @@ public:
     void changeShowAni(int weaponIndex);
     // One frame of firing.
     void updateShowAni();
+    // Until the next change of weapon.
     void ceaseFire();
 
     void onContactBegin(const engine::Contact& contact);

@@ -140,7 +140,10 @@ void MainScene::handleKeys() {
 }
 
 void MainScene::pressButton() {
-    if (videoHint) videoHint->run(fadeOut(FADE_TIME));
+    if (videoHint) {
+        videoHint->stopActions();
+        videoHint->run(fadeOut(FADE_TIME));
+    }
     if (isLock[index()]) return;
     const auto splat = background->add(skeleton(art::TOMATO_SPLAT), {.z = Backdrop::EFFECTS, .at = {435, 166}});
     splat->setTimeScale(SPLAT_SPEED);

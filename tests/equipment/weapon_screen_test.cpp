@@ -148,6 +148,8 @@ TEST(WeaponDemo, LeavesNoFlameRoaringBehind) {
     screens.focusWeapon(ChocolateSprayer);
     screens.game.run(1s);
     EXPECT_EQ(engine::audio::loopingEffectCount(), 1);
+    screens.press(Enter);
+    EXPECT_EQ(engine::audio::loopingEffectCount(), 0) << "under the dialog";
     screens.goToHub();
     EXPECT_EQ(engine::audio::loopingEffectCount(), 0);
     EXPECT_FALSE(WeaponScene::isInWeaponScene);

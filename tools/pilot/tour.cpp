@@ -202,7 +202,12 @@ void Visit::weapons() {
     game->run(1s);
     for (const WeaponInfo& weapon : DataManager::weaponInfo) {
         walk->focusWeapon(weapon.id);
-        shoot(concat(toInt(weapon.id)), 500ms);
+        game->run(500ms);
+        // Catches the moment after a shot; a flame never stops.
+        const WeaponDemo& demo = ScreenWalk::in<WeaponScene>().firingDemo();
+        const int shotsBefore = demo.shotCount();
+        await([&] { return demo.shotCount() > shotsBefore || weapon.family == WeaponFamily::Flamethrower; });
+        shoot(concat(toInt(weapon.id)), 150ms);
     }
 }
 
@@ -338,6 +343,7 @@ constexpr std::array<Stop, 12> STOPS = {{
 
 std::vector<std::string> tourStops() {
     std::vector<std::string> names;
+    names.reserve(STOPS.size());
     for (const Stop& stop : STOPS) names.emplace_back(stop.name);
     return names;
 }
