@@ -15,8 +15,8 @@ constexpr const char* SET_UP[] = {
     "PRAGMA journal_mode = WAL",
     "PRAGMA synchronous = FULL",
     "BEGIN IMMEDIATE",
-    "CREATE TABLE IF NOT EXISTS saves (boss_id TEXT, game_id TEXT, account TEXT, type INTEGER, game_data TEXT,"
-    " PRIMARY KEY (boss_id, game_id, account, type))",
+    ("CREATE TABLE IF NOT EXISTS saves (boss_id TEXT, game_id TEXT, account TEXT, type INTEGER, game_data TEXT,"
+     " PRIMARY KEY (boss_id, game_id, account, type))"),
     "CREATE TABLE IF NOT EXISTS consumptions (boss_id TEXT, game_id TEXT, account TEXT, prop_name TEXT)",
     "CREATE TABLE IF NOT EXISTS operations (boss_id TEXT, game_id TEXT, account TEXT, type INTEGER, count INTEGER)",
     // Written at every start, so that a full or read-only disk shows before anyone plays.

@@ -7,6 +7,7 @@
 
 #include "data/data_manager.h"
 #include "data/session_state.h"
+#include "engine/files/files.h"
 #include "engine/scene/director.h"
 #include "pilot/game_run.h"
 #include "services/http_utils.h"
@@ -23,13 +24,26 @@ namespace {
 
 class Desktop : public testing::Test {
 protected:
+    // Both clips become four seconds of nothing.
     Desktop() {
+        std::filesystem::create_directory(assets / "host");
+        EXPECT_TRUE((engine::Image{1, 1, {engine::Color{}}}.savePng(assets / "host/page.png")));
+        for (const std::string clip : {"host/intro", "host/reward"}) {
+            std::ofstream(assets / (clip + ".atlas")) << "\npage.png\nsize: 1,1\n";
+            std::ofstream(assets / (clip + ".json")) << R"({"bones": [{"name": "root"}], "animations": {"play":
+                {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 4, "angle": 1}]}}}}})";
+        }
+        for (const char* folder : {"fonts", "music"}) {
+            std::filesystem::create_directory_symlink(std::filesystem::path(TAMO_ASSETS) / folder, assets / folder);
+        }
+        engine::files::setAssetFolder(assets.path());
         BlankScreen::show();
         game.step();
     }
 
     static bool isShowingClip() { return engine::director().cover() != nullptr; }
 
+    TempFolder assets;
     GameRun game{{.firstScreen = std::nullopt}};
 };
 
