@@ -1,0 +1,245 @@
+#include "data/stage_table.h"
+#include "quiet_battle.h"
+#include "world/drop.h"
+#include "world/enemy_hurt_effect.h"
+
+using namespace engine;
+
+namespace {
+
+struct KindCase {
+    const char* name;
+    EnemyKind kind;
+    Vec2 offset;
+    int firstHit;
+    int coins;
+    float exp;
+};
+
+class EachEnemy : public testing::TestWithParam<KindCase> {};
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(Kind, EachEnemy,
+                         testing::Values(KindCase{"Gummy", EnemyKind::Gummy, {250, 0}, 5, 1, 2},
+                                         KindCase{"Jelly", EnemyKind::Jelly, {-200, 150}, 10, 2, 8},
+                                         KindCase{"Summoner", EnemyKind::Summoner, {350, 0}, 10, 10, 40},
+                                         KindCase{"CherryBomb", EnemyKind::CherryBomb, {-500, -200}, 10, 2, 10},
+                                         KindCase{"MelonBomb", EnemyKind::MelonBomb, {0, 300}, 15, 5, 20},
+                                         KindCase{"Launcher", EnemyKind::Launcher, {250, 0}, 5, 20, 0},
+                                         KindCase{"Archer", EnemyKind::Archer, {600, 100}, 15, 5, 20},
+                                         KindCase{"Brawler", EnemyKind::Brawler, {-600, 0}, 10, 3, 40},
+                                         KindCase{"Overlord", EnemyKind::Overlord, {500, -200}, 25, 0, 100},
+                                         KindCase{"Whirler", EnemyKind::WhirlingOverlord, {0, -300}, 40, 0, 200}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST_P(EachEnemy, FindsAndHurtsTheHero) {
+    QuietBattle battle;
+    battle.spawn(GetParam().kind, GetParam().offset);
+    battle.runUntil([&] { return battle.heroLoss() > 0; }, 30s);
+    EXPECT_NEAR(battle.heroLoss(), GetParam().firstHit * StageSelection::mapInfo[0].enemyAttackFactor + 0.5, 0.501);
+}
+
+TEST_P(EachEnemy, IsShotDeadPaysOutAndIsFreed) {
+    QuietBattle battle{{.weapon = WeaponId::PeanutGatling, .objects = {test_map::enemy(7, GetParam().kind, {390, 0})}}};
+    battle.hero().weapon->range = 400;
+    const std::weak_ptr<Enemy> enemy = BattleState::enemyVector.at(0);
+    battle.runUntil([&] { return enemy.expired(); }, 15s);
+    EXPECT_EQ(std::ssize(BattleState::dropVector), GetParam().coins);
+    EXPECT_FLOAT_EQ(battle.hero().exp, GetParam().exp * DataManager::playerLvAttribute[0].checkrate);
+}
+
+TEST(EnemyStrike, LandsFromEverySide) {
+    QuietBattle battle;
+    for (const EnemyKind kind : {EnemyKind::Gummy, EnemyKind::Jelly, EnemyKind::CherryBomb, EnemyKind::MelonBomb,
+                                 EnemyKind::Brawler, EnemyKind::Overlord, EnemyKind::WhirlingOverlord}) {
+        for (int side = 0; side < 16; ++side) {
+            battle.runUntil([&] { return !battle.hero().isInvincible; });
+            battle.hero().setPosition(test_map::kStart);
+            battle.hero().hp = battle.hero().maxHp;
+            const auto enemy = battle.spawn(kind, Vec2::fromAngle(Pi / 8 * static_cast<float>(side)) * 200);
+            battle.runUntilIn(*enemy, EnemyStage::Strike);
+            battle.runUntil([&] { return enemy->getStage() != EnemyStage::Strike; });
+            EXPECT_EQ(battle.heroLoss(), enemy->damage) << "enemy " << enemyNumber(kind) << " from side " << side;
+            enemy->setStage(EnemyStage::Gone);
+        }
+    }
+}
+
+TEST(EnemyStrike, ABlowHurtsOneTargetAndABombEachOnce) {
+    QuietBattle battle{{.partners = {PartnerId::Tevo}}};
+    Partner& partner = battle.partner();
+    const auto strikeBothTwice = [&](Enemy& enemy) {
+        battle.hero().hp = battle.hero().maxHp;
+        partner.hp = partner.maxHp;
+        partner.hitAllowance = 0;
+        enemy.setStage(EnemyStage::Strike);
+        for (int touch = 0; touch < 2; ++touch) {
+            enemy.attackPlayer(battle.hero(), 3);
+            enemy.attackPartner(partner, 3);
+        }
+        return std::pair(battle.heroLoss(), partner.maxHp - partner.hp);
+    };
+    const auto jelly = battle.wake(EnemyKind::Jelly, {1300, 0});
+    const auto bomb = battle.wake(EnemyKind::CherryBomb, {1500, 0});
+    EXPECT_EQ(strikeBothTwice(*jelly), std::pair(3, 0));
+    EXPECT_EQ(strikeBothTwice(*bomb), std::pair(3, 3));
+}
+
+TEST(Enemy, TakesTheStagesFactorsAndAFreeMapThoseOfTheStoryStageInItsPlace) {
+    QuietBattle battle{{.stage = 23}};
+    const StageInfo& third = StageSelection::mapInfo[2];
+    ASSERT_NE(third.enemyHpFactor, StageSelection::selectedStage().enemyHpFactor);
+    const auto boss = battle.spawn(EnemyKind::Overlord, {600, 0});
+    EXPECT_EQ(boss->hp, std::lround(4000 * third.enemyHpFactor));
+    EXPECT_NEAR(boss->damage, 25 * third.enemyAttackFactor + 0.5, 0.501);
+}
+
+TEST(Enemy, IgnoresOrdersAndDeathWhileItWakes) {
+    QuietBattle battle;
+    const auto bear = battle.spawn(EnemyKind::Gummy, {500, 0});
+    bear->stun();
+    bear->updateHp(1000);
+    EXPECT_NEAR(battle.framesUntil([&] { return bear->getStage() != EnemyStage::Waking; }), 21.5, 0.5);
+    EXPECT_EQ(bear->getStage(), EnemyStage::Patrol);
+    EXPECT_EQ(battle.hero().exp, 0);
+}
+
+TEST(Enemy, PatrolsAroundItsPlaceUntilTheHeroComesInSightAndGivesUpFarAway) {
+    QuietBattle battle;
+    const auto bear = battle.wake(EnemyKind::Gummy, {450, 0});
+    const Vec2 home = bear->position();
+    float farthest = 0;
+    for (int frame = 0; frame < 600; ++frame, battle.step()) {
+        ASSERT_EQ(bear->getStage(), EnemyStage::Patrol);
+        farthest = std::max(farthest, distance(bear->position(), home));
+    }
+    EXPECT_GT(farthest, 80);
+    EXPECT_LT(farthest, 140);
+
+    bear->setPosition(battle.hero().position() + Vec2{280, 0});
+    battle.step();
+    EXPECT_EQ(bear->getStage(), EnemyStage::Chase);
+    bear->setPosition(battle.hero().position() + Vec2{1010, 0});
+    battle.step();
+    EXPECT_EQ(bear->getStage(), EnemyStage::Patrol);
+}
+
+TEST(Enemy, WalksAtHalfSpeedForItsFirstThreeSeconds) {
+    QuietBattle battle;
+    const auto boss = battle.spawn(EnemyKind::Overlord, {600, 0});
+    const auto stride = [&] {
+        const Vec2 before = boss->position();
+        battle.step();
+        return distance(before, boss->position());
+    };
+    battle.step(60);
+    EXPECT_NEAR(stride(), 2.5, 0.01);
+    battle.step(35);
+    EXPECT_NEAR(stride(), 5, 0.01);
+}
+
+TEST(Enemy, WaitsASecondBetweenStrikes) {
+    QuietBattle battle;
+    const auto bear = battle.spawn(EnemyKind::Gummy, {150, 0});
+    battle.runUntilIn(*bear, EnemyStage::Strike);
+    battle.runUntilIn(*bear, EnemyStage::Chase);
+    EXPECT_EQ(battle.framesUntil([&] { return bear->getStage() == EnemyStage::Strike; }), 32);
+}
+
+TEST(Enemy, IsStoppedByAWall) {
+    QuietBattle battle{{.objects = {test_map::wall({200, -400, 64, 800})}}};
+    const auto boss = battle.spawn(EnemyKind::Overlord, {500, 0});
+    battle.run(10s);
+    EXPECT_FLOAT_EQ(boss->x(), test_map::kStart.x + 264 + 28);
+}
+
+TEST(Enemy, SlidesFortyFivePixelsFromAKnockBackUnlessItIsALauncher) {
+    QuietBattle battle;
+    const auto jelly = battle.dummy({-300, 0});
+    const auto launcher = battle.dummy({500, 0}, EnemyKind::Launcher);
+    jelly->knockBack();
+    launcher->knockBack();
+    battle.step(12);
+    EXPECT_NEAR(jelly->x(), battle.hero().x() - 345, 0.01);
+    EXPECT_EQ(launcher->x(), battle.hero().x() + 500);
+}
+
+TEST(Enemy, StandsStillThroughAStunAndADaze) {
+    QuietBattle battle;
+    const auto brawler = battle.wake(EnemyKind::Brawler, {600, 0});
+    for (const auto& [stage, frames] : {std::pair(EnemyStage::Stunned, 91), std::pair(EnemyStage::Daze, 76)}) {
+        const Vec2 place = brawler->position();
+        brawler->setStage(stage);
+        EXPECT_EQ(battle.framesUntil([&] { return brawler->getStage() == EnemyStage::Patrol; }), frames);
+        EXPECT_EQ(brawler->position(), place);
+    }
+}
+
+TEST(Enemy, AHitThrowsCrumbsThatClearThemselvesAway) {
+    QuietBattle battle;
+    const auto bear = battle.wake(EnemyKind::Gummy, {500, 0});
+    bear->updateHp(bear->hp - 1);
+    EXPECT_EQ(bear->hp, 1);
+    EXPECT_THAT(BattleState::enemyHurtEffectVector.size(), testing::AllOf(testing::Ge(3u), testing::Le(7u)));
+    const std::weak_ptr<EnemyHurtEffect> crumb = BattleState::enemyHurtEffectVector.front();
+    battle.run(2s);
+    EXPECT_TRUE(BattleState::enemyHurtEffectVector.empty());
+    EXPECT_TRUE(crumb.expired());
+}
+
+TEST(Enemy, StaysDeadAndPaysOnce) {
+    QuietBattle battle;
+    const auto bear = battle.wake(EnemyKind::Gummy, {500, 0});
+    bear->updateHp(bear->hp);
+    const float exp = battle.hero().exp;
+    bear->updateHp(120);
+    bear->stun();
+    bear->setActive(true);
+    EXPECT_EQ(bear->getStage(), EnemyStage::Dead);
+    battle.runUntil([&] { return bear->isRetired(); });
+    EXPECT_EQ(battle.hero().exp, exp);
+    EXPECT_EQ(BattleState::dropVector.size(), 1u);
+}
+
+TEST(Enemy, ABombThatGoesOffLeavesNothing) {
+    QuietBattle battle;
+    const auto bomb = battle.spawn(EnemyKind::MelonBomb, {200, 0});
+    battle.runUntil([&] { return bomb->isRetired(); });
+    EXPECT_GT(battle.heroLoss(), 0);
+    EXPECT_EQ(battle.hero().exp, 0);
+    EXPECT_TRUE(BattleState::dropVector.empty());
+}
+
+TEST(Enemy, KilledInIceItShattersAndStillLeavesTheBattle) {
+    QuietBattle battle;
+    const auto jelly = battle.wake(EnemyKind::Jelly, {250, 0});
+    jelly->freeze();
+    const Vec2 place = jelly->position();
+    battle.run(2s);
+    EXPECT_EQ(jelly->position(), place);
+    jelly->updateHp(1000);
+    EXPECT_FALSE(jelly->currentSkeleton->isVisible());
+    battle.runUntil([&] { return jelly->isRetired(); }, 3s);
+}
+
+TEST(Enemy, ThawedOffTheScreenItWalksAgain) {
+    QuietBattle battle;
+    const auto boss = battle.wake(EnemyKind::Overlord, {500, 0});
+    battle.run(3s);
+    boss->freeze();
+    boss->setPosition(battle.hero().position() + Vec2{1000, 0});
+    battle.step(5);
+    ASSERT_FALSE(boss->parent());
+    boss->isFrozen = false;
+    battle.runUntil([&] { return boss->parent() != nullptr; }, 5s);
+}
+
+TEST(Enemy, TurnedToDustWhileWakingItDies) {
+    QuietBattle battle;
+    const auto jelly = battle.spawn(EnemyKind::Jelly, {250, 0});
+    battle.step(3);
+    jelly->vaporize();
+    battle.runUntil([&] { return jelly->isRetired(); }, 3s);
+    EXPECT_FALSE(BattleState::physicsLayer->child("common_dust_small"));
+}
