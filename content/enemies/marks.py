@@ -106,7 +106,7 @@ def landing_marker():
     rig.bone("floor", scale=(1, 0.62))
     rig.part("target", target, "floor")
     rig.animation("eneffect_6_1_warning", 0.5).rotate("target", [0, 90], LINEAR).scale("target", hop(-0.14, about=1))
-    hit = rig.animation("eneffect_6_2_hit", 0.7).hide("target").event(0.04, "damage")
+    hit = rig.animation("eneffect_6_2_hit", 0.8).hide("target").event(0.04, "damage")
     stain = borrow(hit, [splat(GUMMY, 66)], 0, 0.7)
     hit.scale(stain, {0: (0.9, 0.56), 0.15: (1.08, 0.68)}, OUT).fade(stain, {0.45: 1, 0.7: 0})
     pop(hit, hoop(WHITE, 50, 6, 0.62), 0.08, 0.4, size=(1, 2))

@@ -1,5 +1,7 @@
 #include "world/enemy_hurt_effect.h"
 
+#include <array>
+
 #include "engine/actions/actions.h"
 #include "foundation/globe.h"
 #include "world/battle_state.h"
@@ -11,6 +13,8 @@ namespace {
 constexpr float kCrumbSpeed = 500;  // pixels a second, on the first jump
 constexpr std::array kCrumbFiles{"gameScene/effect/battle/effect_suipian_e1_1.png",
                                  "gameScene/effect/battle/effect_suipian_e1_2.png"};
+// A flame in a crowd hits everyone in every frame, and would fill the object table with crumbs.
+constexpr std::size_t kMostCrumbs = 200;
 
 float randomHundredths(int below) {
     return static_cast<float>(Globe::getRandom(below)) / 100;
@@ -19,6 +23,7 @@ float randomHundredths(int below) {
 }  // namespace
 
 void EnemyHurtEffect::scatter(const std::shared_ptr<Node>& layer, Vec2 from) {
+    if (BattleState::enemyHurtEffectVector.size() >= kMostCrumbs) return;
     for (int thrown = 0; Globe::getRandom(5) + 2 >= thrown; ++thrown) {
         const auto crumb = std::make_shared<EnemyHurtEffect>(layer);
         crumb->launch(from);

@@ -8,7 +8,7 @@ class EnemyHurtEffect : public MapObject {
 public:
     using MapObject::MapObject;
 
-    // Throws three to seven crumbs.
+    // Throws three to seven crumbs, unless the air is full of them.
     static void scatter(const std::shared_ptr<engine::Node>& layer, engine::Vec2 from);
     // One of the two crumb pictures, at random.
     static std::shared_ptr<engine::Sprite> createCrumb();

@@ -30,7 +30,7 @@ void giveSkill(BulletKind kind, bool given = true) {
 }
 
 // In how many of a hundred hits something happens.
-double percentOfHits(QuietBattle& battle, BulletKind kind, Enemy& enemy, const std::function<bool()>& hasHappened) {
+double percentOfHits(BulletKind kind, Enemy& enemy, const std::function<bool()>& hasHappened) {
     constexpr int kHits = 1000;
     int count = 0;
     for (int hit = 0; hit < kHits; ++hit) {
@@ -39,7 +39,6 @@ double percentOfHits(QuietBattle& battle, BulletKind kind, Enemy& enemy, const s
         bullet->shootEnemy(enemy, kDamage);
         bullet->discard();
         count += hasHappened();
-        if (hit % 10 == 0) battle.step();
     }
     return 100.0 * count / kHits;
 }
@@ -114,7 +113,6 @@ TEST(Bullet, ASkilledEggSplashesWhatItTouchesWhileItBursts) {
 TEST(Bullet, SideEffectsComeAtTheirRatesAndNeverInTheDemo) {
     QuietBattle battle;
     const auto jelly = battle.dummy({300, 0});
-    jelly->isActive = false;
     const auto isSlowed = [&] {
         const auto mark = jelly->child("sfx_r_butterslow");
         const bool shows = mark && mark->isVisible();
@@ -136,11 +134,11 @@ TEST(Bullet, SideEffectsComeAtTheirRatesAndNeverInTheDemo) {
                  {BulletKind::Chili, isBurntTwice, 0, 6, 2.4}};
     for (const auto& [kind, hasHappened, plain, skilled, tolerance] : cases) {
         giveSkill(kind, false);
-        EXPECT_NEAR(percentOfHits(battle, kind, *jelly, hasHappened), plain, tolerance) << toInt(kind);
+        EXPECT_NEAR(percentOfHits(kind, *jelly, hasHappened), plain, tolerance) << toInt(kind);
         giveSkill(kind);
-        EXPECT_NEAR(percentOfHits(battle, kind, *jelly, hasHappened), skilled, tolerance) << toInt(kind);
+        EXPECT_NEAR(percentOfHits(kind, *jelly, hasHappened), skilled, tolerance) << toInt(kind);
         WeaponOwnership::isInWeaponScene = true;
-        EXPECT_EQ(percentOfHits(battle, kind, *jelly, hasHappened), 0) << toInt(kind);
+        EXPECT_EQ(percentOfHits(kind, *jelly, hasHappened), 0) << toInt(kind);
         WeaponOwnership::isInWeaponScene = false;
     }
 }

@@ -186,6 +186,9 @@ TEST(Enemy, AHitThrowsCrumbsThatClearThemselvesAway) {
     battle.run(2s);
     EXPECT_TRUE(BattleState::enemyHurtEffectVector.empty());
     EXPECT_TRUE(crumb.expired());
+
+    for (int hit = 0; hit < 1000; ++hit) bear->updateHp(0);
+    EXPECT_LT(BattleState::enemyHurtEffectVector.size(), 210u);
 }
 
 TEST(Enemy, StaysDeadAndPaysOnce) {

@@ -108,6 +108,7 @@ TEST(Launcher, CatapultsABearOntoADistantHero) {
     battle.runUntil([&] { return siege.bear->isRetired(); }, 2s);
     EXPECT_EQ(battle.heroLoss(), 20);
     EXPECT_FALSE(BattleState::physicsLayer->child("eneffect_6"));
+    EXPECT_EQ(BattleState::dropVector.size(), 1u) << "the marker must outlast the death, which leaves the coin";
 }
 
 TEST(Launcher, AHeroWhoLeavesTheMarkerIsMissed) {
