@@ -145,12 +145,6 @@ def furrows(p, colour):
         p.fill(rect(0, y, CELL, 7), shade(colour, 0.45)).fill(rect(0, y + 17, CELL, 4), light(colour, 0.1))
 
 
-def lanes(p, colour):
-    grit(p, colour)
-    for y in (0, 64):
-        p.fill(rect(0, y + 30, CELL, 4), light(colour, 0.55))
-
-
 @flat(variants=8)
 def meadow_litter(p, plot):
     (x, y), *others = scatter(3, plot.variant, 0)
@@ -292,7 +286,7 @@ BALLAST = trail("#ADA3A0")
 SOIL = Terrain("#A47A5A", furrows, 3, (("#7F5C48", -1, 5),), radius=20, wobble=1.2)
 THICKET = Terrain("#5E9E68", blades, 0.7, radius=60, wobble=4, solid=True)
 MEADOW = Terrain("#A6CC7E", blades, 0.5, radius=60, wobble=3.5, litter=meadow_litter, littered=0.3)
-TRACK = Terrain("#D08A76", lanes, 4, (("#F3E4DA", 0, 5),), radius=56)
+TRACK = Terrain("#D08A76", grit, 4, (("#F3E4DA", 0, 5), ("#EBC9BC", 41, 44)), radius=62)
 SIDEWALK = paving("#DAD3C6", slabs(64, 64, contrast=0.25), 8, square_litter)
 CITY_SIDEWALK = paving("#C3C4D0", slabs(64, 64, contrast=0.25), 8, square_litter)
 COBBLES = paving("#D8BFA6", slabs(32, 32, 16, 0.28, 10), 6, square_litter)

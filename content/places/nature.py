@@ -68,7 +68,7 @@ def lone(tree, colours, name):
     return Prop(paint, variants=2, picture=name, wall=inset(48, 16, 64))
 
 
-@prop(variants=4, wall=inset(16, 16, 32))
+@prop(variants=4, wall=inset(16, 16, 32), on=".")
 def bush(p, plot):
     p.shadow(68, 26, 60, 18)
     foliage(p, 64, 60, 56, 44, plot.pick(*SUMMER, LEAF), plot.variant * 11, 8)
@@ -102,7 +102,7 @@ def rock(p, plot):
     tuft(p, 44, 16, "#4F9A58", 1.4)
 
 
-@flat(variants=3)
+@flat(variants=3, on=".")
 def flowers(p, plot):
     colours = plot.pick((PINK, WHITE), (YELLOW, ORANGE), (light(PURPLE), WHITE))
     for index, (x, y) in enumerate([(22, 100), (62, 108), (102, 96), (40, 66), (86, 62), (20, 30), (62, 24), (106, 30)]):

@@ -70,9 +70,9 @@ class Layout:
             elif not isinstance(thing, Terrain) and (column, row) not in taken:
                 width, height = self._plot_size(column, row, thing, taken)
                 taken |= {(column + x, row + y) for x in range(width) for y in range(height)}
-                # Large things take turns, so that no two neighbours are alike.
-                counts[glyph] += 1 if thing.cells[0] > 1 and glyph in counts else self._chance.randrange(60)
+                # Large things take turns and small ones are drawn by lot; either way no two in a row are alike.
                 variants = thing.variants if isinstance(thing, Prop) else len(thing.animations)
+                counts[glyph] += 1 if thing.cells[0] > 1 and glyph in counts else self._chance.randrange(1, max(2, variants))
                 plot = Plot(width * CELL, height * CELL, counts[glyph] % variants, self._joins(column, row, thing))
                 (self.props if isinstance(thing, Prop) else self.scenery).append(Placed(thing, column, row, plot))
 
@@ -112,7 +112,7 @@ class Layout:
         return thing if isinstance(thing, Terrain) else self.legend.get(getattr(thing, "on", None))
 
     def _ground_at(self, cell):
-        """A cell that does not say what its ground is takes the dry ground that is nearest on most sides."""
+        """A cell that does not say what its ground is takes the open ground that is nearest on most sides."""
         if own := self._own_ground(cell):
             return own
         votes = Counter()
@@ -120,9 +120,10 @@ class Layout:
             for distance in range(1, 9):
                 other = cell[0] + dx * distance, cell[1] + dy * distance
                 if other in self.glyphs and (ground := self._own_ground(other)):
-                    votes[ground] += 0 if ground.solid else (1.2 if dx else 1) / distance
+                    if not ground.solid and not getattr(self.legend[self.glyphs[other]], "wall", None):
+                        votes[ground] += (1.2 if dx else 1) / distance
                     break
-        return max(+votes or [self.legend["."]], key=votes.get)
+        return max(votes or [self.legend["."]], key=votes.get)
 
     def _strew_litter(self):
         for (column, row), glyph in self.glyphs.items():
