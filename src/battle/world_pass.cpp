@@ -193,6 +193,7 @@ void GameScene::sortElements() {
 void GameScene::updateSpine(float dt) {
     for (const auto& bullet : List<Bullet>(bulletVector)) bullet->updateSpine(dt);
     for (const auto& enemy : List<Enemy>(enemyVector)) {
-        if (enemy->parent()) enemy->updateSpine(dt);
+        // A death plays on off the screen too: a fence waits for its end.
+        if (enemy->parent() || enemy->getStage() == EnemyStage::Dead) enemy->updateSpine(dt);
     }
 }

@@ -114,6 +114,8 @@ void Player::updateFiring() {
 
 std::shared_ptr<MapObject> Player::getLockTarget() {
     auto target = inPlay(lockTarget);
+    // No shot reaches an enemy that has left the screen.
+    if (dynamic_cast<Enemy*>(target.get()) && !target->parent()) target = nullptr;
     if (!target) {
         target = findBin();
         if (!target) target = findEnemy();

@@ -96,6 +96,19 @@ TEST(Fight, AZoneWhoseKeyEnemyFellBeforehandDoesNotTrapTheHero) {
     EXPECT_FALSE(GameScene::battleZoneVector.at(0)->isActive);
 }
 
+TEST(Fight, AnEnemyOffTheScreenHoldsNeitherTheHerosAimNorItsOwnDeath) {
+    TestBattle battle;
+    const auto jelly = battle.spawn(EnemyKind::Jelly, {0, 300});
+    battle.runUntil([&] { return battle.hero().lockTarget.lock() == jelly; });
+    battle.hero().weapon->range = 1000;
+    jelly->setPosition(battle.hero().position() + engine::Vec2{0, 600});
+    battle.step(2);
+    EXPECT_TRUE(battle.hero().lockTarget.expired());
+
+    jelly->vaporize();
+    EXPECT_TRUE(battle.happensWithin(5s, [&] { return jelly->isRetired(); }));
+}
+
 TEST(Fight, OkOpensAChestInReachAndThenClosesItsPicture) {
     TestBattle battle{{.items = {{ItemId::UfoSupport, 1}}, .objects = {chest({200, 0}, Chest::kSecondWeapon)}}};
     battle.hold(KeyCode::Right);
