@@ -5,7 +5,8 @@ from kit.palette import BISCUIT, BLUE, CHOCOLATE, CREAM, GOLD, GREEN, MINT, NIGH
 
 from .ground import flower
 from .nature import foliage
-from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, door, heap, pane, panel, post, sign,
+from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, door, heap, pane,
+                    panel, post, sign,
                     window)
 from .things import CELL, inset, prop
 
@@ -28,8 +29,10 @@ def tiled_roof(p, plot, eaves, colour):
         for row, y in enumerate(range(eaves + 32, top, 32)):
             for x in range(row % 2 * 16, plot.width + 16, 32):
                 p.line(arc(x, y, (16, 12), 180, 360), shade(colour, 0.8), 2.5)
-        p.fill(rect(0, eaves, plot.width, 9), shade(colour)).fill(rect(0, top - 20, plot.width, 20), light(colour, 0.25))
-        p.fill(polygon((plot.width - 30, eaves), (plot.width, eaves), (plot.width, top), (plot.width - 48, top)), alpha(INK, 0.13))
+        p.fill(rect(0, eaves, plot.width, 9), shade(colour))
+        p.fill(rect(0, top - 20, plot.width, 20), light(colour, 0.25))
+        p.fill(polygon((plot.width - 30, eaves), (plot.width, eaves), (plot.width, top), (plot.width - 48, top)),
+               alpha(INK, 0.13))
 
 
 def flat_roof(p, plot, eaves, colour):
@@ -42,7 +45,8 @@ def flat_roof(p, plot, eaves, colour):
 
 def gable(p, x, bottom, half, height, wall, roof):
     p.flat(polygon((x - half, bottom), (x + half, bottom), (x, bottom + height)), wall)
-    p.flat(stroke([(x - half - 4, bottom + 2), (x, bottom + height + 4), (x + half + 4, bottom + 2)], 14, smooth=False), shade(roof, 0.6))
+    p.flat(stroke([(x - half - 4, bottom + 2), (x, bottom + height + 4), (x + half + 4, bottom + 2)], 14, smooth=False),
+           shade(roof, 0.6))
 
 
 def chimney(p, x, y):
@@ -57,7 +61,8 @@ def air_conditioner(p, x, y):
 
 def clock(p, x, y, radius):
     p.flat(circle(x, y, radius + 6), GOLD).flat(circle(x, y, radius), WHITE, 1.5)
-    p.line([(x - radius * 0.45, y + radius * 0.25), (x, y), (x + radius * 0.2, y + radius * 0.7)], INK, 3.5, smooth=False)
+    p.line([(x - radius * 0.45, y + radius * 0.25), (x, y), (x + radius * 0.2, y + radius * 0.7)], INK, 3.5,
+           smooth=False)
 
 
 def bays(plot, skip=()):
@@ -74,7 +79,8 @@ def window_box(p, x, y):
 
 @prop(cells=(3, 3), variants=4, stretch=True)
 def house(p, plot):
-    wall, roof, paint = plot.pick(("#FBE9C8", "#DD7A62", BLUE), ("#CFE5EE", "#6F8CC0", TOMATO), ("#F8D5CC", "#9A76A8", MINT),
+    wall, roof, paint = plot.pick(("#FBE9C8", "#DD7A62", BLUE), ("#CFE5EE", "#6F8CC0", TOMATO),
+                                  ("#F8D5CC", "#9A76A8", MINT),
                                   ("#F4F0DC", "#5FA592", ORANGE))
     entrance = plot.pick(192, 64 + 12, 192, plot.width - 64 - 12)
     facade(p, plot, 170, wall, 32)
@@ -134,7 +140,8 @@ def loaf(p, x, y, size):
 
 @prop(cells=(3, 3), variants=3, stretch=True)
 def shop(p, plot):
-    colour, text, goods = plot.pick(("#EE86A4", "花 店", _bouquets), ("#5F95D6", "书 店", _books), ("#62B572", "水果铺", _fruit))
+    colour, text, goods = plot.pick(("#EE86A4", "花 店", _bouquets), ("#5F95D6", "书 店", _books),
+                                    ("#62B572", "水果铺", _fruit))
     facade(p, plot, 236, "#F6E6CC")
     tiled_roof(p, plot, 224, "#B98672")
     shop_front(p, plot, colour, text, goods)
@@ -153,7 +160,8 @@ def bakery(p, plot):
 def garage(p, plot):
     wall, roof = plot.pick(("#E9DDCB", "#8792B4"), ("#C99A6B", "#7F9C72"))
     facade(p, plot, 136, wall, 16)
-    p.flat(rect(42, 3, 172, 100, 5), plot.pick("#F4F4F0", "#A9744E"), marks=[(rect(42, y, 172, 2), alpha(INK, 0.3)) for y in range(22, 100, 20)])
+    p.flat(rect(42, 3, 172, 100, 5), plot.pick("#F4F4F0", "#A9744E"),
+           marks=[(rect(42, y, 172, 2), alpha(INK, 0.3)) for y in range(22, 100, 20)])
     p.flat(box(128, 32, 26, 6, 3), IRON, 1.5)
     tiled_roof(p, plot, 128, roof)
 
@@ -195,7 +203,8 @@ def barn(p, plot):
     for left in (172, 256):
         p.flat(rect(left, 4, 84, 140), CREAM).flat(rect(left + 9, 13, 66, 122), shade(red, 0.7), 1.5)
         p.line([(left + 12, 16), (left + 72, 132)], CREAM, 7).line([(left + 72, 16), (left + 12, 132)], CREAM, 7)
-    p.flat(circle(256, 232, 32), CREAM).flat(circle(256, 232, 24), NIGHT, marks=[(ellipse(256, 210, 28, 18), "#EBC965")])
+    p.flat(circle(256, 232, 32), CREAM)
+    p.flat(circle(256, 232, 24), NIGHT, marks=[(ellipse(256, 210, 28, 18), "#EBC965")])
 
 
 @prop(cells=(3, 4), variants=3, stretch=True)
@@ -227,7 +236,8 @@ def city_shop(p, plot):
 @prop(cells=(3, 3), variants=4, filler=True, on=",")
 def tenement(p, plot):
     """The city that lies behind the streets: whatever room is left is built on."""
-    wall, roof = plot.pick(("#B9A0A0", "#8E8CA6"), ("#A3AEC4", "#9C94A4"), ("#C4B59C", "#8894A8"), ("#A8B8B0", "#A09AA8"))
+    wall, roof = plot.pick(("#B9A0A0", "#8E8CA6"), ("#A3AEC4", "#9C94A4"), ("#C4B59C", "#8894A8"),
+                           ("#A8B8B0", "#A09AA8"))
     eaves = 64 if plot.height == CELL else 128
     p.fill(rect(0, 0, plot.width, plot.height), shade(roof, 2.4))
     panel(p, 5, 3, plot.width - 10, eaves, wall, 2, 10)
@@ -235,14 +245,16 @@ def tenement(p, plot):
         for x in range(32, plot.width, 64):
             pane(p, x - 16, y, 32, 32, "#E9DFB0" if (x // 64 + y // 64 + plot.variant) % 4 == 0 else "#9CC0D6")
     panel(p, 2, eaves, plot.width - 4, plot.height - eaves - 2, light(wall, 0.3), 3, 7)
-    p.flat(rect(13, eaves + 14, plot.width - 26, plot.height - eaves - 26, 3), roof, 1.5, marks=[(rect(0, plot.height - 22, plot.width, 12), shade(roof))])
+    p.flat(rect(13, eaves + 14, plot.width - 26, plot.height - eaves - 26, 3), roof, 1.5,
+           marks=[(rect(0, plot.height - 22, plot.width, 12), shade(roof))])
     if plot.height > CELL and plot.width > CELL:
         plot.pick(water_tank, skylight, roof_garden, skylight)(p, 70, plot.height - 100)
         air_conditioner(p, plot.width - 122, plot.height - 100)
 
 
 def water_tank(p, x, y):
-    p.shadow(x + 30, y + 4, 30, 10).draw(rect(x, y, 50, 52, 10), "#C9A57C", marks=[(rect(x, y + h, 50, 3), IRON) for h in (12, 30)])
+    p.shadow(x + 30, y + 4, 30, 10)
+    p.draw(rect(x, y, 50, 52, 10), "#C9A57C", marks=[(rect(x, y + h, 50, 3), IRON) for h in (12, 30)])
     p.draw(polygon((x - 4, y + 48), (x + 54, y + 48), (x + 25, y + 70), round=5), IRON)
 
 
@@ -260,7 +272,8 @@ def glass_front(p, plot, height):
     for left in range(64, plot.width - 64, 64):
         pane(p, left + 2, 24, 60, height - 24)
     for left in (plot.width / 2 - 64, plot.width / 2):
-        pane(p, left, 4, 64, height - 4, "#CDEBF5").flat(box(plot.width / 2 + (10 if left == plot.width / 2 else -10), 56, 5, 30, 2), IRON, 1)
+        pane(p, left, 4, 64, height - 4, "#CDEBF5").flat(box(plot.width / 2 + (10 if left == plot.width / 2 else -10),
+                                                             56, 5, 30, 2), IRON, 1)
 
 
 @prop(cells=(7, 4))
@@ -273,8 +286,10 @@ def television_centre(p, plot):
     sign(p, 448, 172, 360, 84, "城市电视台", NIGHT, GOLD)
     flat_roof(p, plot, 320, "#C8C2D8")
     post(p, 150, 366, 50, width=16)
-    p.draw(ellipse(150, 440, 66, 48, -25), WHITE).line([(150, 440), (184, 484)], INK, 4).flat(circle(186, 487, 8), TOMATO)
-    p.flat(polygon((710, 364), (790, 364), (750, 540), round=4), TOMATO, marks=[(rect(700, y, 100, 24), WHITE) for y in (394, 446)])
+    p.draw(ellipse(150, 440, 66, 48, -25), WHITE).line([(150, 440), (184, 484)], INK, 4)
+    p.flat(circle(186, 487, 8), TOMATO)
+    p.flat(polygon((710, 364), (790, 364), (750, 540), round=4), TOMATO,
+           marks=[(rect(700, y, 100, 24), WHITE) for y in (394, 446)])
     for radius in (22, 38):
         p.line(arc(750, 536, radius, 30, 150), GOLD, 5)
 
@@ -297,12 +312,14 @@ def warehouse(p, plot):
     wall = plot.pick("#C58F78", "#8FAAB0")
     facade(p, plot, 200, wall, 16)
     for x in range(128, plot.width - 64, 256):
-        p.flat(rect(x - 80, 3, 160, 136, 3), "#C9CEDC", marks=[(rect(x - 80, y, 160, 3), alpha(INK, 0.2)) for y in range(28, 136, 16)]
+        p.flat(rect(x - 80, 3, 160, 136, 3), "#C9CEDC",
+               marks=[(rect(x - 80, y, 160, 3), alpha(INK, 0.2)) for y in range(28, 136, 16)]
                + [(rect(x - 80, 3, 160, 14), GOLD)])
         p.text(str(x // 256 + 1 + plot.variant * 2), x, 164, 34)
     p.fill(rect(SIDE, 176, plot.width - 2 * SIDE, 18), GROUND_SHADOW)
     p.flat(rect(2, 192, plot.width - 4, plot.height - 176, 6), "#8E94B0",
-           marks=[(rect(x, 192, 10, plot.height), "#7E84A2") for x in range(11, plot.width, 32)] + [(rect(0, 192, plot.width, 8), IRON)])
+           marks=[(rect(x, 192, 10, plot.height), "#7E84A2") for x in range(11, plot.width, 32)]
+           + [(rect(0, 192, plot.width, 8), IRON)])
 
 
 @prop(cells=(2, 2), variants=3)
@@ -310,7 +327,8 @@ def cabin(p, plot):
     wall, roof = plot.pick(("#C99A6B", "#D9B765"), ("#8DB9CE", "#D9786A"), ("#E8DCC4", "#6F8CC0"))
     facade(p, plot, 136, wall, 16)
     door(p, 80, shade(roof, 0.5), 54, 96)
-    p.flat(circle(180, 72, 26), WHITE, marks=[(box(180, 72, 60, 14), TOMATO), (box(180, 72, 14, 60), TOMATO)]).flat(circle(180, 72, 14), GLASS)
+    p.flat(circle(180, 72, 26), WHITE, marks=[(box(180, 72, 60, 14), TOMATO), (box(180, 72, 14, 60), TOMATO)])
+    p.flat(circle(180, 72, 14), GLASS)
     tiled_roof(p, plot, 128, roof)
 
 
@@ -327,9 +345,11 @@ def lighthouse(p, plot):
 
 
 def pointed_canopy(p, x, eaves, half, height, colour):
-    cone = blob((x - half, eaves, 0), (x, eaves - 20), (x + half, eaves, 0), (x + half * 0.4, eaves + height * 0.45), (x, eaves + height, 0),
+    cone = blob((x - half, eaves, 0), (x, eaves - 20), (x + half, eaves, 0), (x + half * 0.4, eaves + height * 0.45),
+                (x, eaves + height, 0),
                 (x - half * 0.4, eaves + height * 0.45))
-    gores = [(polygon((x, eaves + height), (x + u * half, eaves - 22), (x + (u + 0.3) * half, eaves - 22)), colour) for u in (-1.05, -0.45, 0.15, 0.75)]
+    gores = [(polygon((x, eaves + height), (x + u * half, eaves - 22), (x + (u + 0.3) * half, eaves - 22)), colour)
+             for u in (-1.05, -0.45, 0.15, 0.75)]
     p.draw(cone, CREAM, light=False, depth=12, marks=gores)
     p.line([(x, eaves + height), (x, eaves + height + 30)], INK, 3)
     p.flat(polygon((x, eaves + height + 32), (x + 30, eaves + height + 22), (x, eaves + height + 12)), GOLD)
@@ -337,7 +357,8 @@ def pointed_canopy(p, x, eaves, half, height, colour):
 
 @prop(cells=(3, 2), wall=inset(16, 16, 32))
 def carousel(p, plot):
-    p.shadow(200, 56, 190, 56).flat(ellipse(192, 60, 172, 50), shade(BLUE, 0.5)).flat(ellipse(192, 74, 172, 48), "#F6DDA8")
+    p.shadow(200, 56, 190, 56).flat(ellipse(192, 60, 172, 50), shade(BLUE, 0.5))
+    p.flat(ellipse(192, 74, 172, 48), "#F6DDA8")
     p.draw(rect(158, 74, 68, 130, 10), PINK)
     for x, y, colour in ((70, 62, WHITE), (192, 38, "#BFE6F5"), (314, 62, YELLOW)):
         post(p, x, y, 150, GOLD, 6)

@@ -6,7 +6,8 @@ import random
 import numpy as np
 from PIL import Image
 
-from kit import INK, WHITE, Picture, alpha, arc, box, circle, ellipse, light, mix, palette, polygon, rect, shade, star, stroke
+from kit import (INK, WHITE, Picture, alpha, arc, box, circle, ellipse, light, mix, palette, polygon, rect, shade, star,
+                 stroke)
 
 from .things import CELL, Terrain, flat
 
@@ -115,7 +116,8 @@ def slabs(width, height, stagger=0, contrast=0.3, round=4):
             for column in range(-1, CELL // width + 1):
                 tone = (column % (CELL // width) * 2 + row * 3 + row // 2) % 4
                 face = (colour, light(colour, contrast * 0.35), colour, shade(colour, contrast * 0.35))[tone]
-                p.fill(rect(column * width + row % 2 * stagger + 1, row * height + 1, width - 2, height - 2, round), face)
+                p.fill(rect(column * width + row % 2 * stagger + 1, row * height + 1, width - 2, height - 2, round),
+                       face)
     return texture
 
 
@@ -124,7 +126,8 @@ def checks(other, size=64):
         for row in range(CELL // size):
             for column in range(CELL // size):
                 p.fill(rect(column * size, row * size, size, size), (colour, other)[(row + column) % 2])
-                p.line([(column * size + size * 0.2, row * size + size * 0.62), (column * size + size * 0.38, row * size + size * 0.8)],
+                p.line([(column * size + size * 0.2, row * size + size * 0.62),
+                        (column * size + size * 0.38, row * size + size * 0.8)],
                        alpha(WHITE, 0.2), 3)
     return texture
 
@@ -137,7 +140,8 @@ def pile(p, colour):
 
 def ripples(p, colour):
     for x, y, reach in ((34, 30, 16), (94, 92, 20)):
-        p.line([(x - reach, y + 2), (x - reach / 2, y - 2), (x, y + 2, 0), (x + reach / 2, y - 2), (x + reach, y + 2)], light(colour, 0.25), 3)
+        p.line([(x - reach, y + 2), (x - reach / 2, y - 2), (x, y + 2, 0), (x + reach / 2, y - 2), (x + reach, y + 2)],
+               light(colour, 0.25), 3)
 
 
 def furrows(p, colour):
@@ -159,7 +163,8 @@ def meadow_litter(p, plot):
 
 
 def pebbles(p, x, y):
-    p.draw(ellipse(x, y, 8, 5.5), "#C9C3BE", line=1.2, ink="#8A8298").draw(ellipse(x + 12, y - 5, 4, 3), "#C9C3BE", line=1.2, ink="#8A8298")
+    p.draw(ellipse(x, y, 8, 5.5), "#C9C3BE", line=1.2, ink="#8A8298")
+    p.draw(ellipse(x + 12, y - 5, 4, 3), "#C9C3BE", line=1.2, ink="#8A8298")
 
 
 @flat(variants=4)
@@ -217,14 +222,16 @@ def square_litter(p, plot):
         for dx, dy, turn in ((-12, -8, 20), (10, 2, 110), (-2, 14, 60))[plot.variant % 2:]:
             p.fill(ellipse(x + dx, y + dy, 8, 4.5, turn), plot.pick("#8DB56E", "#D9A05C"))
     else:
-        p.flat(ellipse(x, y, 8, 6) | polygon((x, y), (x + 16, y + 6), (x + 16, y - 6)).twinned(x), "#F3C9D6", 1.2, alpha(INK, 0.35))
+        p.flat(ellipse(x, y, 8, 6) | polygon((x, y), (x + 16, y + 6), (x + 16, y - 6)).twinned(x), "#F3C9D6", 1.2,
+               alpha(INK, 0.35))
 
 
 @flat(variants=4)
 def deck_litter(p, plot):
     x, y = plot.pick((32, 48), (96, 16), (32, 112), (96, 80))
     if plot.variant:
-        p.ring(ellipse(x, y, 9, 4), alpha("#74452F", 0.4)).line([(x - 26, y + 2), (x - 13, y)], alpha("#74452F", 0.3), 2)
+        p.ring(ellipse(x, y, 9, 4), alpha("#74452F", 0.4))
+        p.line([(x - 26, y + 2), (x - 13, y)], alpha("#74452F", 0.3), 2)
     else:
         for radius in (7, 14, 21):
             p.line(arc(x, y - 14, (radius, radius * 0.7), 0, 360), "#EBD9AE", 5)
@@ -240,7 +247,8 @@ def frost_litter(p, plot):
 @flat(cells=(3, 2))
 def mosaic(p, plot):
     """A compass rose in the paving."""
-    p.flat(ellipse(192, 128, 170, 116), "#EADFCB", 3, alpha(INK, 0.25)).flat(ellipse(192, 128, 148, 100), "#A9BCCB", 2, alpha(INK, 0.2))
+    p.flat(ellipse(192, 128, 170, 116), "#EADFCB", 3, alpha(INK, 0.25))
+    p.flat(ellipse(192, 128, 148, 100), "#A9BCCB", 2, alpha(INK, 0.2))
     for radius, turn, colour in ((72, 45, "#EADFCB"), (96, 0, "#E3C283")):
         p.flat(star(192, 128, radius, 26, 4, turn).scaled((1.47, 1), (192, 128)), colour, 1.5, alpha(INK, 0.25))
     p.fill(ellipse(192, 128, 22, 15), "#CF9484")
@@ -251,13 +259,15 @@ def lawn(colour):
 
 
 def trail(colour, rank=2, litter=earth_litter):
-    return Terrain(colour, grit, rank, ((shade(colour, 0.5), -1, 3), (alpha(shade(colour, 0.3), 0.6), 3, 9)), radius=60, wobble=2.5,
+    return Terrain(colour, grit, rank, ((shade(colour, 0.5), -1, 3), (alpha(shade(colour, 0.3), 0.6), 3, 9)), radius=60,
+                   wobble=2.5,
                    litter=litter, littered=0.4)
 
 
 def paving(colour, texture, rank, litter=None):
     """Raised by a kerb."""
-    return Terrain(colour, texture, rank, ((light(colour, 0.45), 0, 9), (shade(colour, 0.6), 9, 11), (shade(colour, 1.3), -1, 1)),
+    return Terrain(colour, texture, rank, ((light(colour, 0.45), 0, 9), (shade(colour, 0.6), 9, 11),
+                                           (shade(colour, 1.3), -1, 1)),
                    (shade(colour, 1.3), 6), radius=26, litter=litter, littered=0.14)
 
 
@@ -267,7 +277,8 @@ def flooring(colour, texture, rank, trim=None, litter=None):
 
 
 def decking(colour, rank, litter=None):
-    return Terrain(colour, slabs(128, 32, 64, 0.5, 2), rank, ((shade(colour, 0.8), 0, 8), (INK, -1, 1)), (shade(colour, 2), 14), radius=8,
+    return Terrain(colour, slabs(128, 32, 64, 0.5, 2), rank, ((shade(colour, 0.8), 0, 8), (INK, -1, 1)),
+                   (shade(colour, 2), 14), radius=8,
                    litter=litter, littered=0.25)
 
 

@@ -1,7 +1,8 @@
 """The walls and furniture of the TV station and the supermarket."""
 
 from kit import INK, WHITE, alpha, arc, blob, box, circle, ellipse, light, polar, polygon, rect, shade, star, stroke
-from kit.palette import (BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STEEL, TOMATO, YELLOW)
+from kit.palette import (BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, STEEL,
+                         TOMATO, YELLOW)
 
 from .buildings import clock, loaf
 from .parts import GROUND_SHADOW, IRON, LEAF, TIMBER, block, carton, heap, pane, panel, post, sign, wheel
@@ -15,14 +16,16 @@ WALL_GLYPHS = "#WXYZM/"
 
 def wall_face(p, plot, colour, dado):
     p.fill(rect(0, -14, plot.width, 14), GROUND_SHADOW).fill(rect(0, 0, plot.width, CELL), colour)
-    p.fill(rect(0, 0, plot.width, 40), dado).fill(rect(0, 40, plot.width, 5), light(dado, 0.5)).fill(rect(0, 0, plot.width, 10), shade(dado, 1.4))
+    p.fill(rect(0, 0, plot.width, 40), dado).fill(rect(0, 40, plot.width, 5), light(dado, 0.5))
+    p.fill(rect(0, 0, plot.width, 10), shade(dado, 1.4))
     p.fill(rect(0, 0, plot.width, 2), INK).fill(rect(0, CELL - 14, plot.width, 14), shade(colour, 0.5))
 
 
 def wall_top(p, plot, bottom):
     """The cut top of a wall, with a pale rim wherever it ends."""
     p.fill(rect(0, bottom, plot.width, CELL - bottom), WALL_TOP)
-    rims = {"N": (0, CELL - 10, plot.width, 10), "W": (0, bottom, 10, CELL - bottom), "E": (plot.width - 10, bottom, 10, CELL - bottom)}
+    rims = {"N": (0, CELL - 10, plot.width, 10), "W": (0, bottom, 10, CELL - bottom),
+            "E": (plot.width - 10, bottom, 10, CELL - bottom)}
     for side, rim in rims.items():
         if side not in plot.joins:
             p.fill(rect(*rim), light(WALL_TOP, 0.25))
@@ -69,14 +72,18 @@ def offer(text, colour):
 def monitors(p, x):
     for dx, colour in ((-112, MINT), (112, ORANGE)):
         p.flat(box(x + dx, 74, 96, 66, 5), CHARCOAL)
-        p.flat(box(x + dx, 74, 84, 54), colour, 0, marks=[(box(x + dx - 35 + 14 * i, 74, 14, 54), c) for i, c in enumerate(PACKETS[:6]) if dx < 0])
-    p.flat(box(x, 72, 112, 84, 5), CHARCOAL).fill(box(x, 72, 100, 72), BLUE).flat(circle(x, 76, 24), SKY, 1.5, marks=[(ellipse(x - 8, 82, 12, 9), LIME), (ellipse(x + 12, 66, 8, 10), LIME)])
+        p.flat(box(x + dx, 74, 84, 54), colour, 0,
+               marks=[(box(x + dx - 35 + 14 * i, 74, 14, 54), c) for i, c in enumerate(PACKETS[:6]) if dx < 0])
+    p.flat(box(x, 72, 112, 84, 5), CHARCOAL).fill(box(x, 72, 100, 72), BLUE)
+    p.flat(circle(x, 76, 24), SKY, 1.5, marks=[(ellipse(x - 8, 82, 12, 9), LIME), (ellipse(x + 12, 66, 8, 10), LIME)])
     p.text("新闻", x + 112, 74, 30)
 
 
 def weather_map(p, x):
-    p.flat(box(x, 68, 330, 92, 6), SKY).flat(blob((x - 120, 40), (x - 90, 96), (x, 84), (x + 90, 102), (x + 130, 50), (x + 20, 34)), LIME, 1.5)
-    p.flat(star(x - 70, 70, 24, 17, 10), GOLD, 1.5).flat(circle(x + 50, 76, 15) | circle(x + 70, 80, 18) | circle(x + 88, 74, 13), WHITE, 1.5)
+    p.flat(box(x, 68, 330, 92, 6), SKY)
+    p.flat(blob((x - 120, 40), (x - 90, 96), (x, 84), (x + 90, 102), (x + 130, 50), (x + 20, 34)), LIME, 1.5)
+    p.flat(star(x - 70, 70, 24, 17, 10), GOLD, 1.5)
+    p.flat(circle(x + 50, 76, 15) | circle(x + 70, 80, 18) | circle(x + 88, 74, 13), WHITE, 1.5)
     p.text("26°", x - 6, 60, 28)
 
 
@@ -117,7 +124,8 @@ def news_desk(p, plot):
     p.fill(rect(14, 38, 356, 8), GOLD)
     sign(p, 192, 46, 150, 42, "今日新闻", NIGHT)
     for x in (90, 294):
-        p.flat(box(x, 94, 34, 20).turned(8), CREAM, 1.2).line([(x + 34, 90), (x + 30, 116)], INK, 3).flat(circle(x + 29, 122, 7), CHARCOAL, 1.5)
+        p.flat(box(x, 94, 34, 20).turned(8), CREAM, 1.2).line([(x + 34, 90), (x + 30, 116)], INK, 3)
+        p.flat(circle(x + 29, 122, 7), CHARCOAL, 1.5)
 
 
 @prop(cells=(2, 1), variants=2, wall=FURNITURE)
@@ -126,7 +134,8 @@ def office_desk(p, plot):
     for y in (24, 41):
         p.flat(rect(176, y, 58, 13, 2), light("#C9A57C", 0.2), 1.2)
     screen(p, plot.pick(84, 160), 78, plot.pick(SKY, MINT))
-    p.flat(box(plot.pick(84, 160), 68, 48, 10, 2), WHITE, 1.2).flat(box(plot.pick(196, 52), 82, 32, 24).turned(12), WHITE, 1.2)
+    p.flat(box(plot.pick(84, 160), 68, 48, 10, 2), WHITE, 1.2)
+    p.flat(box(plot.pick(196, 52), 82, 32, 24).turned(12), WHITE, 1.2)
     p.flat(rect(plot.pick(142, 92), 72, 15, 18, 4), plot.pick(TOMATO, GOLD), 1.5)
 
 
@@ -134,7 +143,8 @@ def office_desk(p, plot):
 def mixing_desk(p, plot):
     block(p, 6, 16, 244, 34, 56, IRON, "#7A84A6")
     for index, x in enumerate(range(26, 240, 23)):
-        p.line([(x, 58), (x, 84)], INK, 2).flat(box(x, 62 + index * 7 % 20, 12, 7, 2), WHITE, 1).flat(circle(x, 95, 4), PACKETS[index % 8], 1)
+        p.line([(x, 58), (x, 84)], INK, 2).flat(box(x, 62 + index * 7 % 20, 12, 7, 2), WHITE, 1)
+        p.flat(circle(x, 95, 4), PACKETS[index % 8], 1)
     for x, colour in ((64, MINT), (128, PINK), (192, SKY)):
         screen(p, x, 102, colour)
 
@@ -145,7 +155,8 @@ def server_rack(p, plot):
     for row, y in enumerate(range(18, 122, 21)):
         p.flat(rect(20, y, 88, 15, 2), NIGHT, 0).fill(rect(62, y + 6, 38, 3), STEEL)
         for light_index in range(3):
-            p.fill(circle(30 + light_index * 10, y + 7.5, 3), (MINT, GOLD, TOMATO, MINT)[(row + light_index + plot.variant) % 4])
+            p.fill(circle(30 + light_index * 10, y + 7.5, 3),
+                   (MINT, GOLD, TOMATO, MINT)[(row + light_index + plot.variant) % 4])
 
 
 @tall(wall=inset(32, 16, 80))
@@ -154,7 +165,8 @@ def studio_light(p, plot):
     for foot in (36, 92):
         p.flat(stroke([(64, 56), (foot, 24)], 5), IRON)
     post(p, 64, 22, 110, width=6).glow(64, 146, 52, alpha(YELLOW, 0.45))
-    p.flat(polygon((30, 112), (98, 112), (88, 146), (98, 180), (30, 180), (40, 146), round=3), CHARCOAL).flat(circle(64, 146, 21), "#FFF3B8").gloss(57, 153, 7)
+    p.flat(polygon((30, 112), (98, 112), (88, 146), (98, 180), (30, 180), (40, 146), round=3), CHARCOAL)
+    p.flat(circle(64, 146, 21), "#FFF3B8").gloss(57, 153, 7)
 
 
 @prop(variants=2, wall=inset(32, 16, 48))
@@ -185,9 +197,11 @@ def audience_seats(p, plot):
 
 @prop(variants=2, wall=FURNITURE)
 def flight_cases(p, plot):
-    for left, bottom, width, height in plot.pick([(10, 16, 108, 44), (26, 72, 68, 30)], [(56, 36, 64, 62), (8, 16, 70, 40)]):
+    for left, bottom, width, height in plot.pick([(10, 16, 108, 44), (26, 72, 68, 30)],
+                                                 [(56, 36, 64, 62), (8, 16, 70, 40)]):
         block(p, left, bottom, width, height, 26, "#5A5F80")
-        p.ring(rect(left + 5, bottom + 6, width - 10, height - 11, 2), STEEL, 2.5).flat(box(left + width / 2, bottom + height / 2, 16, 9, 2), STEEL, 1)
+        p.ring(rect(left + 5, bottom + 6, width - 10, height - 11, 2), STEEL, 2.5)
+        p.flat(box(left + width / 2, bottom + height / 2, 16, 9, 2), STEEL, 1)
 
 
 @prop(cells=(2, 1), wall=inset(16, 16, 32))
@@ -195,7 +209,8 @@ def costume_rail(p, plot):
     p.shadow(132, 22, 116, 13).flat(stroke([(22, 22), (22, 132), (234, 132), (234, 22)], 6, smooth=False), STEEL)
     for index, x in enumerate(range(56, 210, 36)):
         hem = 40 + index % 2 * 20
-        p.draw(polygon((x, 128), (x + 24, 112), (x + 16, 96), (x + 22, hem), (x - 22, hem), (x - 16, 96), (x - 24, 112), round=5), PACKETS[index * 3 % 8], depth=5)
+        p.draw(polygon((x, 128), (x + 24, 112), (x + 16, 96), (x + 22, hem), (x - 22, hem), (x - 16, 96), (x - 24, 112),
+                       round=5), PACKETS[index * 3 % 8], depth=5)
 
 
 @prop(cells=(3, 1), wall=FURNITURE)
@@ -203,7 +218,8 @@ def kitchen_counter(p, plot):
     block(p, 8, 16, 368, 50, 48, "#8FCBBE", CREAM)
     for left in range(18, 360, 60):
         p.flat(rect(left, 26, 50, 32, 3), light("#8FCBBE", 0.2), 1.2).fill(circle(left + 42, 44, 2.5), INK)
-    p.flat(ellipse(80, 84, 34, 13), CHARCOAL).draw(rect(56, 84, 48, 34, 8), TOMATO).flat(ellipse(80, 118, 26, 8), light(TOMATO))
+    p.flat(ellipse(80, 84, 34, 13), CHARCOAL).draw(rect(56, 84, 48, 34, 8), TOMATO)
+    p.flat(ellipse(80, 118, 26, 8), light(TOMATO))
     p.flat(box(192, 88, 76, 30, 6), TIMBER, 1.5)
     loaf(p, 192, 94, 26)
     p.flat(ellipse(304, 86, 36, 14), WHITE, 1.5)
@@ -213,7 +229,8 @@ def kitchen_counter(p, plot):
 @prop(wall=inset(16, 16, 32), variants=2)
 def round_table(p, plot):
     p.shadow(68, 24, 50, 14)
-    post(p, 64, 22, 40, width=12).flat(ellipse(64, 66, 52, 28), shade(CREAM)).flat(ellipse(64, 73, 52, 27), plot.pick(WHITE, "#FBD9A8"))
+    post(p, 64, 22, 40, width=12).flat(ellipse(64, 66, 52, 28), shade(CREAM)).flat(ellipse(64, 73, 52, 27),
+                                                                                   plot.pick(WHITE, "#FBD9A8"))
     p.flat(ellipse(50, 72, 18, 10), SKY, 1.2).flat(rect(78, 70, 15, 20, 4), TOMATO, 1.5)
 
 
@@ -228,7 +245,8 @@ def vending_machine(p, plot):
 
 @flat(variants=2)
 def cables(p, plot):
-    p.line(plot.pick([(0, 64), (30, 68), (60, 96), (80, 70), (56, 44), (96, 52), (128, 64)], [(0, 64), (40, 52), (84, 78), (128, 64)]), "#4A4660B0", 5)
+    p.line(plot.pick([(0, 64), (30, 68), (60, 96), (80, 70), (56, 44), (96, 52), (128, 64)],
+                     [(0, 64), (40, 52), (84, 78), (128, 64)]), "#4A4660B0", 5)
 
 
 def shelves_of(p, left, width, rows, seed):
@@ -236,7 +254,8 @@ def shelves_of(p, left, width, rows, seed):
         for index, x in enumerate(range(int(left), int(left + width) - 20, 26)):
             colour = PACKETS[(index // 2 + row * 3 + seed) % 8]
             round_goods = (row + seed) % 2
-            p.flat(rect(x + 3, y + 4, 20, 24, 8 if round_goods else 2), colour, 1.2, marks=[(box(x + 13, y + 15, 20, 7), light(colour, 0.7))])
+            p.flat(rect(x + 3, y + 4, 20, 24, 8 if round_goods else 2), colour, 1.2,
+                   marks=[(box(x + 13, y + 15, 20, 7), light(colour, 0.7))])
         p.flat(rect(left - 4, y - 2, width + 4, 6), WHITE, 1.2)
 
 
@@ -252,7 +271,8 @@ def fridge(p, plot):
     pane(p, 12, 22, 104, 98, "#BFE6F5")
     for row, y in enumerate((28, 72)):
         for index, x in enumerate(range(20, 104, 23)):
-            p.flat(rect(x, y, 17, 28, 5) | rect(x + 5, y + 24, 7, 12, 2), plot.pick(WHITE, PACKETS[(index + row * 2) % 8]), 1.2, marks=[(rect(x, y + 8, 17, 9), BLUE)])
+            p.flat(rect(x, y, 17, 28, 5) | rect(x + 5, y + 24, 7, 12, 2),
+                   plot.pick(WHITE, PACKETS[(index + row * 2) % 8]), 1.2, marks=[(rect(x, y + 8, 17, 9), BLUE)])
     p.fill(rect(12, 126, 104, 8, 3), SKY)
 
 
@@ -305,13 +325,16 @@ def tin_pyramid(p, plot):
     for row in range(4):
         for column in range(4 - row):
             left = 14 + row * 12.5 + column * 25
-            p.flat(rect(left, 20 + row * 26, 24, 26, 4), STEEL, 1.5, marks=[(rect(left, 25 + row * 26, 24, 15), plot.pick(TOMATO, BLUE)), (circle(left + 12, 32 + row * 26, 4), CREAM)])
+            p.flat(rect(left, 20 + row * 26, 24, 26, 4), STEEL, 1.5,
+                   marks=[(rect(left, 25 + row * 26, 24, 15), plot.pick(TOMATO, BLUE)),
+                          (circle(left + 12, 32 + row * 26, 4), CREAM)])
 
 
 @prop(variants=2, wall=inset(0, 0, 16))
 def cartons(p, plot):
     panel(p, 6, 6, 116, 14, shade(TIMBER, 0.6), 2)
-    for left, bottom, width, height in plot.pick([(10, 20, 54, 46), (66, 20, 52, 46), (32, 76, 58, 38)], [(10, 20, 66, 66), (78, 20, 42, 34)]):
+    for left, bottom, width, height in plot.pick([(10, 20, 54, 46), (66, 20, 52, 46), (32, 76, 58, 38)],
+                                                 [(10, 20, 66, 66), (78, 20, 42, 34)]):
         carton(p, left, bottom, width, height)
 
 
@@ -324,7 +347,8 @@ def pallet_rack(p, plot):
                 carton(p, left, y + 8, 62, 38)
             else:
                 for x in (left + 14, left + 46):
-                    p.flat(rect(x - 13, y + 8, 26, 40, 8), RED, 1.5, marks=[(box(x, y + 24, 26, 14), CREAM)]).flat(box(x, y + 50, 22, 8, 2), GOLD, 1.5)
+                    p.flat(rect(x - 13, y + 8, 26, 40, 8), RED, 1.5, marks=[(box(x, y + 24, 26, 14), CREAM)])
+                    p.flat(box(x, y + 50, 22, 8, 2), GOLD, 1.5)
         panel(p, 6, y, 244, 10, ORANGE, 2, 3)
     for x in (8, 248):
         post(p, x, 2, 168, BLUE, 11)
@@ -352,4 +376,5 @@ def ice_blocks(p, plot):
 @flat(variants=2)
 def spill(p, plot):
     colour = plot.pick("#F2A0A0", "#FFFFFF")
-    p.flat(blob((20, 60), (44, 88), (80, 80), (108, 62), (88, 36), (50, 40)) | circle(106, 30, 7), alpha(colour, 0.85), 1.2, alpha(INK, 0.2)).gloss(48, 70, 9)
+    p.flat(blob((20, 60), (44, 88), (80, 80), (108, 62), (88, 36), (50, 40)) | circle(106, 30, 7), alpha(colour, 0.85),
+           1.2, alpha(INK, 0.2)).gloss(48, 70, 9)

@@ -2,7 +2,8 @@
 
 import math
 
-from kit import INK, WHITE, Picture, alpha, blob, capsule, circle, ellipse, light, polar, polygon, rect, shade, stroke, union
+from kit import (INK, WHITE, Picture, alpha, blob, capsule, circle, ellipse, light, polar, polygon, rect, shade, stroke,
+                 union)
 from kit.palette import CREAM, ORANGE, PINK, PURPLE, RED, YELLOW
 
 from .ground import flower, scatter, tuft
@@ -20,7 +21,8 @@ def foliage(p, x, y, rx, ry, colour, turn=0, lobes=9):
     """A cloud of leaves."""
     lobe = min(rx, ry) * 0.4
     centres = [polar(1, turn + 360 * index / lobes) for index in range(lobes)]
-    cloud = union(ellipse(x, y, rx - lobe / 2, ry - lobe / 2), *(circle(x + u * (rx - lobe), y + v * (ry - lobe), lobe) for u, v in centres))
+    cloud = union(ellipse(x, y, rx - lobe / 2, ry - lobe / 2),
+                  *(circle(x + u * (rx - lobe), y + v * (ry - lobe), lobe) for u, v in centres))
     p.draw(cloud, colour, light=False, depth=min(rx, ry) * 0.3)
     for u, v, size in ((-0.35, 0.42, 0.26), (0.05, 0.56, 0.17), (-0.58, 0.08, 0.14)):
         p.fill(ellipse(x + u * rx, y + v * ry, size * rx, size * ry * 0.75, 20), light(colour, 0.25))
@@ -41,7 +43,8 @@ def conifer(p, x, y, size, colour, turn=0):
     p.shadow(x + 8, y + 4, 60 * size, 20 * size).draw(rect(x - 11, y - 2, 22, 44, 5), BARK, light=False)
     for tier, (half, height) in enumerate(((76, 86), (60, 78), (42, 72))):
         base = y + (32 + tier * 44) * size
-        hem = [(x + half * size * u, base - (10 if index % 2 else 0) * size) for index, u in enumerate((-1, -0.6, -0.3, 0, 0.3, 0.6, 1))]
+        hem = [(x + half * size * u, base - (10 if index % 2 else 0) * size) for index,
+               u in enumerate((-1, -0.6, -0.3, 0, 0.3, 0.6, 1))]
         p.draw(polygon(*hem, (x, base + height * size), round=11), light(colour, tier * 0.07), depth=13)
 
 
@@ -80,7 +83,8 @@ def bush(p, plot):
 @prop(joins="#", on=".")
 def hedge(p, plot):
     green, body = "#4FA763", joined(plot, 116, 26)
-    with p.clip(rect(0, -16 * ("S" not in plot.joins), CELL + 12 * ("E" not in plot.joins), CELL + 16 * ("S" not in plot.joins))):
+    with p.clip(rect(0, -16 * ("S" not in plot.joins), CELL + 12 * ("E" not in plot.joins),
+                     CELL + 16 * ("S" not in plot.joins))):
         p.fill(body.moved(10, -10), GROUND_SHADOW)
     with p.clip(rect(0, 0, CELL, CELL)):
         p.flat(body, shade(green, 1.1))
@@ -93,7 +97,8 @@ def hedge(p, plot):
 @prop(variants=3, wall=inset(16, 16, 32))
 def rock(p, plot):
     p.shadow(68, 26, 60, 17)
-    outline = plot.pick([(14, 22), (22, 74), (58, 102), (100, 82), (116, 24)], [(10, 24), (30, 84), (70, 92), (92, 60), (92, 20)],
+    outline = plot.pick([(14, 22), (22, 74), (58, 102), (100, 82), (116, 24)],
+                        [(10, 24), (30, 84), (70, 92), (92, 60), (92, 20)],
                         [(30, 20), (34, 66), (66, 104), (104, 84), (118, 22)])
     p.draw(polygon(*outline, round=20), STONE, depth=16)
     p.line([(58, 74), (66, 58), (60, 44)], shade(STONE, 1.4), 2.5, smooth=False)
@@ -105,7 +110,8 @@ def rock(p, plot):
 @flat(variants=3, on=".")
 def flowers(p, plot):
     colours = plot.pick((PINK, WHITE), (YELLOW, ORANGE), (light(PURPLE), WHITE))
-    for index, (x, y) in enumerate([(22, 100), (62, 108), (102, 96), (40, 66), (86, 62), (20, 30), (62, 24), (106, 30)]):
+    for index, (x, y) in enumerate([(22, 100), (62, 108), (102, 96), (40, 66), (86, 62), (20, 30), (62, 24),
+                                    (106, 30)]):
         for side in (-1, 1):
             p.fill(ellipse(x + side * 8, y - 10, 8, 4, side * 30), "#55A45C")
         flower(p, x, y, colours[(index + plot.variant) % 2], 5.5)
@@ -146,12 +152,14 @@ def pumpkin(p, x, y):
 def herb(p, x, y):
     for angle in (140, 40, 112, 68, 90):
         tip = polar(28, angle, (x, y))
-        p.line([(x, y), tip], "#8FCB6E", 2.5).flat(union(circle(*polar(4, a, tip), 4.5) for a in (90, 210, 330)), "#58B85C", 1.2, "#3B6E52")
+        p.line([(x, y), tip], "#8FCB6E", 2.5)
+        p.flat(union(circle(*polar(4, a, tip), 4.5) for a in (90, 210, 330)), "#58B85C", 1.2, "#3B6E52")
 
 
 @prop(wall=inset(16, 16, 16))
 def haystack(p, plot):
-    p.shadow(68, 24, 62, 18).draw(blob((10, 22, 0), (22, 80), (64, 120), (106, 80), (118, 22, 0), (64, 12)), "#EBC965", depth=14)
+    p.shadow(68, 24, 62, 18)
+    p.draw(blob((10, 22, 0), (22, 80), (64, 120), (106, 80), (118, 22, 0), (64, 12)), "#EBC965", depth=14)
     for x, y in ((36, 44), (62, 76), (86, 46), (60, 32), (44, 84)):
         p.line([(x, y), (x + (64 - x) * 0.15, y + 15)], "#BE9440", 2.5)
 
@@ -169,7 +177,8 @@ def reeds(p, plot):
 @flat(variants=3, on="~")
 def lily_pads(p, plot):
     for index, (x, y) in enumerate(plot.pick([(40, 44), (88, 80)], [(84, 40), (44, 82), (30, 36)], [(62, 62)])):
-        p.flat(ellipse(x, y, 24 - index * 4, 16 - index * 3) - polygon((x, y), (x + 30, y - 4), (x + 24, y - 20)), "#6DBB74", 1.5, "#3F8A6A")
+        p.flat(ellipse(x, y, 24 - index * 4, 16 - index * 3) - polygon((x, y), (x + 30, y - 4), (x + 24, y - 20)),
+               "#6DBB74", 1.5, "#3F8A6A")
         if index == 0 and plot.variant:
             flower(p, x - 4, y + 8, "#FFD3E0", 6)
 
@@ -177,8 +186,10 @@ def lily_pads(p, plot):
 @prop(on="~", variants=2)
 def ducks(p, plot):
     duck = Picture()
-    duck.fill(ellipse(0, -8, 30, 9), alpha(WHITE, 0.4)).draw(blob((-26, 12, 0), (-16, -8), (14, -9), (20, 6), (0, 10)), plot.pick(WHITE, YELLOW))
-    duck.flat(ellipse(27, 17, 8, 4), ORANGE, 1.5).draw(circle(13, 19, 11), plot.pick(WHITE, YELLOW)).fill(circle(16, 22, 2), INK)
+    duck.fill(ellipse(0, -8, 30, 9), alpha(WHITE, 0.4))
+    duck.draw(blob((-26, 12, 0), (-16, -8), (14, -9), (20, 6), (0, 10)), plot.pick(WHITE, YELLOW))
+    duck.flat(ellipse(27, 17, 8, 4), ORANGE, 1.5).draw(circle(13, 19, 11), plot.pick(WHITE, YELLOW))
+    duck.fill(circle(16, 22, 2), INK)
     p.place(duck, (84, 70)).place(duck, (34, 46), 0.62)
 
 
@@ -189,7 +200,8 @@ def toadstools(p, plot):
         p.draw(rect(x - 11 * size, y - 4, 22 * size, 44 * size, 9), CREAM, light=False)
         cap = blob((x - 38 * size, y + 34 * size), (x - 22 * size, y + 64 * size), (x + 22 * size, y + 64 * size),
                    (x + 38 * size, y + 34 * size), (x, y + 28 * size))
-        p.draw(cap, plot.pick(RED, PURPLE), marks=[(circle(x + u * size, y + v * size, 6 * size), CREAM) for u, v in ((-20, 48), (4, 58), (20, 42))])
+        p.draw(cap, plot.pick(RED, PURPLE), marks=[(circle(x + u * size, y + v * size, 6 * size), CREAM) for u,
+                                                   v in ((-20, 48), (4, 58), (20, 42))])
 
 
 @prop(cells=(2, 1), wall=inset(16, 16, 48))
@@ -197,4 +209,5 @@ def log(p, plot):
     p.shadow(132, 24, 122, 16).draw(rect(20, 22, 210, 58, 26), BARK, depth=12)
     for x, y in ((70, 58), (120, 42), (150, 64)):
         p.line([(x, y), (x + 38, y)], shade(BARK, 1.4), 3)
-    p.flat(ellipse(218, 51, 20, 29), light(TIMBER, 0.45)).ring(ellipse(218, 51, 9, 14), TIMBER).flat(ellipse(84, 79, 30, 8), LEAF, 1.5)
+    p.flat(ellipse(218, 51, 20, 29), light(TIMBER, 0.45)).ring(ellipse(218, 51, 9, 14), TIMBER)
+    p.flat(ellipse(84, 79, 30, 8), LEAF, 1.5)

@@ -18,7 +18,8 @@ def cast_shadow(p, left, bottom, width, height):
 
 def panel(p, left, bottom, width, height, colour, round=4, depth=5):
     """A flat face with an outline and a shaded lower edge."""
-    return p.flat(rect(left, bottom, width, height, round), colour, marks=[(rect(left, bottom, width, depth), shade(colour))])
+    return p.flat(rect(left, bottom, width, height, round), colour,
+                  marks=[(rect(left, bottom, width, depth), shade(colour))])
 
 
 def block(p, left, bottom, width, front, top, colour, lid=None, round=5):
@@ -31,7 +32,8 @@ def block(p, left, bottom, width, front, top, colour, lid=None, round=5):
 
 def pane(p, left, bottom, width, height, colour=GLASS, round=4):
     slant = min(width, height) * 0.6
-    glint = polygon((left, bottom + height - slant), (left + slant, bottom + height), (left + slant + 12, bottom + height),
+    glint = polygon((left, bottom + height - slant), (left + slant, bottom + height),
+                    (left + slant + 12, bottom + height),
                     (left, bottom + height - slant - 12))
     return p.flat(rect(left, bottom, width, height, round), colour,
                   marks=[(glint, light(colour, 0.55)), (rect(left, bottom + height - 5, width, 5), shade(colour))])
@@ -55,7 +57,8 @@ def door(p, x, colour, width=60, height=104):
 
 def sign(p, x, y, width, height, text, colour, lettering=WHITE):
     p.flat(box(x, y, width, height, 10), colour, marks=[(box(x, y - height / 2, width, 10), shade(colour))])
-    p.text(text, x, y + 2, height * 0.7, lettering, line=2 if lettering in (WHITE, GOLD, CREAM) else 0, spacing=height * 0.08,
+    p.text(text, x, y + 2, height * 0.7, lettering, line=2 if lettering in (WHITE, GOLD, CREAM) else 0,
+           spacing=height * 0.08,
            fit=width - 18)
 
 
@@ -63,14 +66,17 @@ def awning(p, left, bottom, width, height, colour, stripe=32):
     count = round(width / stripe)
     stripe = width / count
     cloth = union(rect(left, bottom, width, height, 3),
-                  *(polygon(*arc(left + (i + 0.5) * stripe, bottom + 1, (stripe / 2, 11), 180, 360)) for i in range(count)))
+                  *(polygon(*arc(left + (i + 0.5) * stripe, bottom + 1, (stripe / 2, 11), 180, 360))
+                    for i in range(count)))
     p.fill(rect(left + 6, bottom - 22, width - 12, 24), GROUND_SHADOW)
-    p.flat(cloth, CREAM, marks=[(rect(left + i * stripe, bottom - 12, stripe, height + 12), colour) for i in range(0, count, 2)])
+    p.flat(cloth, CREAM, marks=[(rect(left + i * stripe, bottom - 12, stripe, height + 12), colour)
+                                for i in range(0, count, 2)])
     p.fill(cloth & rect(left, bottom - 12, width, 18), alpha(INK, 0.13))
 
 
 def post(p, x, bottom, height, colour=IRON, width=9):
-    return p.flat(rect(x - width / 2, bottom, width, height, 3), colour, marks=[(rect(x + width / 6, bottom, width, height), shade(colour))])
+    return p.flat(rect(x - width / 2, bottom, width, height, 3), colour,
+                  marks=[(rect(x + width / 6, bottom, width, height), shade(colour))])
 
 
 def wheel(p, x, y, radius=17):
@@ -82,7 +88,8 @@ def heap(p, x, y, colour, count=3, radius=9):
     for row in range(count - 1, -1, -1):
         for column in range(count - row):
             at = x + (column - (count - row - 1) / 2) * radius * 1.8, y + row * radius * 1.1
-            p.flat(circle(*at, radius), colour, 1.5).gloss(at[0] - radius * 0.3, at[1] + radius * 0.35, radius * 0.33, opacity=0.6)
+            p.flat(circle(*at, radius), colour, 1.5)
+            p.gloss(at[0] - radius * 0.3, at[1] + radius * 0.35, radius * 0.33, opacity=0.6)
 
 
 def crate(p, left, bottom, size, colour=TIMBER):
@@ -103,4 +110,5 @@ def joined(plot, thickness, round=0):
     low, high = (plot.width - thickness) / 2, (plot.width + thickness) / 2
     across = (-64 if "W" in plot.joins else low, plot.width + 64 if "E" in plot.joins else high)
     along = (-64 if "S" in plot.joins else low, plot.height + 64 if "N" in plot.joins else high)
-    return rect(across[0], low, across[1] - across[0], thickness, round) | rect(low, along[0], thickness, along[1] - along[0], round)
+    return rect(across[0], low, across[1] - across[0], thickness, round) | rect(low, along[0], thickness,
+                                                                                along[1] - along[0], round)

@@ -1,16 +1,17 @@
 """Vehicles, fences, road markings and everything else that people leave outdoors."""
 
 from kit import INK, WHITE, Picture, alpha, arc, blob, box, circle, ellipse, light, polygon, rect, shade, star, stroke
-from kit.palette import BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, TOMATO, YELLOW
+from kit.palette import (BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, TOMATO,
+                         YELLOW)
 
 from .nature import foliage
-from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, crate, heap, pane, panel, post,
+from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, crate, heap, pane,
+                    panel, post,
                     sign, wheel)
 from .things import CELL, Prop, flat, inset, prop, tall
 
 PAINT = "#EDEBE4D0"
 POLE = inset(48, 16, 80)
-LOW = inset(16, 16, 32)
 
 
 def marking(*bars, colour=PAINT, on="="):
@@ -38,7 +39,8 @@ def rails(p, plot):
 @flat(cells=(1, 2))
 def hopscotch(p, plot):
     for number, (x, y) in enumerate(((64, 40), (64, 84), (42, 128), (86, 128), (64, 172), (64, 216)), 1):
-        p.ring(box(x, y, 38, 38, 4), alpha(WHITE, 0.8), 3).text(str(number), x, y, 26, (PINK, SKY, GOLD)[number % 3], line=0)
+        p.ring(box(x, y, 38, 38, 4), alpha(WHITE, 0.8), 3)
+        p.text(str(number), x, y, 26, (PINK, SKY, GOLD)[number % 3], line=0)
 
 
 def _fence_arms(plot):
@@ -102,9 +104,11 @@ def car(p, plot):
     colour = plot.pick("#E9705F", "#6FA8E0", "#F5CB55", "#79C7A6")
     side = Picture().shadow(132, 22, 124, 20)
     side.draw(polygon((52, 70), (78, 134), (166, 134), (204, 70), round=24), light(colour, 0.12), depth=8)
-    side.flat(polygon((72, 80), (86, 112), (120, 112), (120, 80), round=5), GLASS).flat(polygon((130, 80), (130, 112), (162, 112), (184, 80), round=5), GLASS)
+    side.flat(polygon((72, 80), (86, 112), (120, 112), (120, 80), round=5), GLASS)
+    side.flat(polygon((130, 80), (130, 112), (162, 112), (184, 80), round=5), GLASS)
     side.draw(rect(16, 26, 224, 56, 24), colour, depth=10).line([(125, 36), (125, 78)], shade(colour, 1.5), 2)
-    side.flat(ellipse(230, 62, 7, 9), CREAM, 1.5).flat(ellipse(22, 62, 5, 8), RED, 1.5).flat(box(140, 68, 14, 4, 2), WHITE, 1)
+    side.flat(ellipse(230, 62, 7, 9), CREAM, 1.5).flat(ellipse(22, 62, 5, 8), RED, 1.5)
+    side.flat(box(140, 68, 14, 4, 2), WHITE, 1)
     if plot.variant == 2:
         side.flat(rect(104, 130, 38, 14, 4), WHITE, marks=[(box(123, 137, 22, 4), CHARCOAL)])
     for x in (68, 188):
@@ -153,7 +157,8 @@ def barrier(p, plot):
     for x in (24, 104):
         post(p, x, 20, 84, "#D5DAE6", 10)
     for y in (40, 74):
-        p.flat(rect(4, y, 120, 22, 4), WHITE, marks=[(polygon((x, y), (x + 16, y), (x + 30, y + 22), (x + 14, y + 22)), TOMATO) for x in range(-8, 128, 32)])
+        p.flat(rect(4, y, 120, 22, 4), WHITE, marks=[(polygon((x, y), (x + 16, y), (x + 30, y + 22), (x + 14, y + 22)),
+                                                      TOMATO) for x in range(-8, 128, 32)])
     p.flat(circle(24, 110, 8), GOLD)
 
 
@@ -161,7 +166,8 @@ def barrier(p, plot):
 def cones(p, plot):
     for x, y in ((84, 48), (40, 22)):
         p.shadow(x + 4, y, 30, 9).flat(rect(x - 23, y - 4, 46, 10, 4), shade(ORANGE))
-        p.draw(polygon((x - 17, y + 3), (x + 17, y + 3), (x + 4, y + 56), (x - 4, y + 56), round=4), ORANGE, marks=[(rect(x - 20, y + 22, 40, 13), WHITE)])
+        p.draw(polygon((x - 17, y + 3), (x + 17, y + 3), (x + 4, y + 56), (x - 4, y + 56), round=4), ORANGE,
+               marks=[(rect(x - 20, y + 22, 40, 13), WHITE)])
 
 
 @prop(variants=2, wall=inset(0, 16, 16))
@@ -171,7 +177,9 @@ def crates(p, plot):
         crate(p, 8, 16, 68, light(TIMBER, 0.15))
     else:
         for x, y, colour in ((88, 40, "#6F9CC8"), (38, 16, "#CF7A62")):
-            p.shadow(x + 4, y + 4, 38, 13).draw(rect(x - 28, y, 56, 72, 12), colour, marks=[(rect(x - 30, y + h, 60, 4), shade(colour, 1.4)) for h in (18, 42)])
+            p.shadow(x + 4, y + 4, 38, 13)
+            p.draw(rect(x - 28, y, 56, 72, 12), colour,
+                   marks=[(rect(x - 30, y + h, 60, 4), shade(colour, 1.4)) for h in (18, 42)])
             p.flat(ellipse(x, y + 68, 27, 11), light(colour))
 
 
@@ -179,14 +187,16 @@ def crates(p, plot):
 def pipes(p, plot):
     p.shadow(134, 24, 124, 18)
     for x, y in ((40, 62), (22, 18)):
-        p.draw(rect(x, y, 196, 52, 16), "#B9BCCB", depth=10).flat(ellipse(x + 186, y + 26, 17, 27), "#D5DAE6").flat(ellipse(x + 187, y + 26, 9, 17), CHARCOAL, 0)
+        p.draw(rect(x, y, 196, 52, 16), "#B9BCCB", depth=10).flat(ellipse(x + 186, y + 26, 17, 27), "#D5DAE6")
+        p.flat(ellipse(x + 187, y + 26, 9, 17), CHARCOAL, 0)
 
 
 @tall(wall=POLE)
 def lamp(p, plot):
     p.shadow(68, 28, 26, 9)
     post(p, 64, 28, 140).draw(rect(52, 24, 24, 26, 6), IRON).glow(64, 182, 40, alpha(YELLOW, 0.45))
-    p.flat(polygon((54, 164), (74, 164), (81, 196), (47, 196), round=4), "#FFF0B0").draw(polygon((42, 195), (86, 195), (64, 214), round=4), IRON)
+    p.flat(polygon((54, 164), (74, 164), (81, 196), (47, 196), round=4), "#FFF0B0")
+    p.draw(polygon((42, 195), (86, 195), (64, 214), round=4), IRON)
 
 
 @tall(wall=POLE)
@@ -212,10 +222,12 @@ def kerbside(p, plot):
     """A postbox or a hydrant."""
     p.shadow(68, 34, 32, 11)
     if plot.variant:
-        p.flat(rect(38, 56, 52, 14, 5), shade(TOMATO)).draw(rect(48, 34, 32, 58, 14), TOMATO).flat(rect(43, 30, 42, 9, 3), shade(TOMATO))
+        p.flat(rect(38, 56, 52, 14, 5), shade(TOMATO)).draw(rect(48, 34, 32, 58, 14), TOMATO)
+        p.flat(rect(43, 30, 42, 9, 3), shade(TOMATO))
         p.flat(rect(44, 74, 40, 7, 3), light(TOMATO)).flat(circle(64, 58, 7), GOLD, 1.5)
     else:
-        p.draw(rect(42, 32, 44, 70, 8), "#4FA67C").draw(ellipse(64, 102, 27, 12), "#4FA67C").fill(box(64, 80, 26, 6, 3), INK).fill(box(64, 58, 22, 14, 2), GOLD)
+        p.draw(rect(42, 32, 44, 70, 8), "#4FA67C").draw(ellipse(64, 102, 27, 12), "#4FA67C")
+        p.fill(box(64, 80, 26, 6, 3), INK).fill(box(64, 58, 22, 14, 2), GOLD)
 
 
 @prop(wall=inset(0, 16, 16))
@@ -226,7 +238,8 @@ def planter(p, plot):
 
 @prop(cells=(2, 1), variants=3, wall=inset(16, 0, 16))
 def stall(p, plot):
-    colour, goods = plot.pick((TOMATO, (ORANGE, LIME, RED)), (GREEN, (PURPLE, YELLOW, ORANGE)), (BLUE, (PINK, CREAM, LIME)))
+    colour, goods = plot.pick((TOMATO, (ORANGE, LIME, RED)), (GREEN, (PURPLE, YELLOW, ORANGE)),
+                              (BLUE, (PINK, CREAM, LIME)))
     for x in (26, 230):
         post(p, x, 40, 110, TIMBER)
     block(p, 16, 6, 224, 46, 34, TIMBER)
@@ -253,7 +266,8 @@ def billboard(p, plot):
         post(p, x, 20, 50, width=12)
     panel(p, 14, 52, 228, 116, WHITE, 8)
     p.flat(rect(24, 64, 208, 94, 4), plot.pick("#FFD98A", "#A9DDF2"), 1.5)
-    p.draw(ellipse(70, 110, 28, 17) | polygon((48, 110), (30, 128), (30, 92), round=3), plot.pick(SKY, ORANGE)).fill(circle(86, 114, 3), INK)
+    p.draw(ellipse(70, 110, 28, 17) | polygon((48, 110), (30, 128), (30, 92), round=3), plot.pick(SKY, ORANGE))
+    p.fill(circle(86, 114, 3), INK)
     for y, text in zip((130, 92), plot.pick(("小鱼干", "买一送一"), ("周末去", "湖边钓鱼"))):
         p.text(text, 166, y, 30, plot.pick(TOMATO, BLUE), ink=WHITE)
 
@@ -319,8 +333,10 @@ def goal(p, plot):
 def scarecrow(p, plot):
     p.shadow(66, 26, 34, 10)
     post(p, 64, 24, 70, TIMBER).flat(stroke([(16, 96), (112, 96)], 8), "#EBC965")
-    p.draw(polygon((28, 106), (100, 106), (100, 86), (84, 84), (88, 50), (40, 50), (44, 84), (28, 86), round=4), BLUE, marks=[(box(74, 66, 14, 14), TOMATO)])
-    p.draw(circle(64, 124, 20), CREAM).fill(circle(57, 124, 2.5).twinned(64), INK).line(arc(64, 120, 8, 210, 330), INK, 2)
+    p.draw(polygon((28, 106), (100, 106), (100, 86), (84, 84), (88, 50), (40, 50), (44, 84), (28, 86), round=4), BLUE,
+           marks=[(box(74, 66, 14, 14), TOMATO)])
+    p.draw(circle(64, 124, 20), CREAM).fill(circle(57, 124, 2.5).twinned(64), INK)
+    p.line(arc(64, 120, 8, 210, 330), INK, 2)
     p.draw(ellipse(64, 139, 36, 8) | ellipse(64, 148, 18, 15), "#EBC965")
 
 
@@ -330,8 +346,10 @@ def statue(p, plot):
     bronze = "#7CBBA8"
     block(p, 22, 16, 84, 44, 30, STONE)
     p.fill(box(64, 40, 40, 16, 3), GOLD)
-    p.draw(blob((64, 96, 0), (38, 134), (52, 182), (82, 176), (90, 130)) | polygon((64, 104), (38, 72), (64, 82), (90, 72), round=4), bronze)
-    p.flat(circle(62, 160, 6), WHITE, 1.5).fill(circle(62, 161, 2.5), INK).line(arc(64, 160, 24, 220, 320), shade(bronze, 1.5), 2.5)
+    p.draw(blob((64, 96, 0), (38, 134), (52, 182), (82, 176), (90, 130))
+           | polygon((64, 104), (38, 72), (64, 82), (90, 72), round=4), bronze)
+    p.flat(circle(62, 160, 6), WHITE, 1.5).fill(circle(62, 161, 2.5), INK)
+    p.line(arc(64, 160, 24, 220, 320), shade(bronze, 1.5), 2.5)
 
 
 @prop(cells=(2, 1), variants=3, on="~")
@@ -342,7 +360,8 @@ def boat(p, plot):
     p.flat(blob((20, 74, 0), (110, 54), (190, 58), (242, 80, 0), (180, 98), (90, 98)), light(TIMBER, 0.3))
     p.flat(ellipse(126, 77, 84, 13), shade(TIMBER), 1.5)
     if plot.variant == 1:
-        post(p, 120, 72, 124, TIMBER, 6).draw(blob((128, 96, 0), (206, 100, 0), (172, 152), (128, 192, 0)), CREAM, marks=[(rect(120, 118, 100, 16), SKY)])
+        post(p, 120, 72, 124, TIMBER, 6).draw(blob((128, 96, 0), (206, 100, 0), (172, 152), (128, 192, 0)), CREAM,
+                                              marks=[(rect(120, 118, 100, 16), SKY)])
     else:
         for x in (88, 156):
             p.flat(box(x, 77, 18, 28, 2), light(TIMBER, 0.3), 1.5)
@@ -352,8 +371,10 @@ def boat(p, plot):
 @prop(cells=(2, 1), variants=2, wall=inset(16, 0, 16))
 def tent(p, plot):
     colour = plot.pick(ORANGE, "#6FB8D8")
-    p.shadow(136, 16, 122, 20).draw(polygon((90, 8), (240, 22), (186, 136), (84, 142), round=8), shade(colour, 0.5), light=False)
-    p.draw(polygon((14, 8), (160, 8), (84, 144), round=8), colour).flat(polygon((56, 9), (116, 9), (85, 92), round=4), NIGHT)
+    p.shadow(136, 16, 122, 20)
+    p.draw(polygon((90, 8), (240, 22), (186, 136), (84, 142), round=8), shade(colour, 0.5), light=False)
+    p.draw(polygon((14, 8), (160, 8), (84, 144), round=8), colour)
+    p.flat(polygon((56, 9), (116, 9), (85, 92), round=4), NIGHT)
 
 
 @prop(wall=inset(32, 32, 48))
@@ -361,7 +382,8 @@ def campfire(p, plot):
     p.glow(64, 60, 60, alpha(GOLD, 0.45))
     for x, y in arc(64, 46, (36, 16), 0, 360)[::7]:
         p.draw(ellipse(x, y, 11, 8), STONE, line=1.5)
-    p.flat(blob((64, 108, 0), (84, 64), (64, 42), (44, 62), (52, 84, 0), (58, 76)), ORANGE, marks=[(ellipse(64, 56, 10, 16), YELLOW)])
+    p.flat(blob((64, 108, 0), (84, 64), (64, 42), (44, 62), (52, 84, 0), (58, 76)), ORANGE,
+           marks=[(ellipse(64, 56, 10, 16), YELLOW)])
 
 
 @flat(cells=(2, 1), variants=2)
@@ -397,13 +419,15 @@ def drying_rack(p, plot):
         if index % 2:
             p.draw(stroke([(x, 98), (x + 4, 76), (x - 4, 54)], (17, 13, 3)), GREEN, line=1.5)
         else:
-            p.draw(ellipse(x, 66, 12, 24) | polygon((x, 84), (x - 11, 103), (x + 11, 103), round=2), "#A9C4DC", line=1.5).fill(circle(x - 3, 52, 2), INK)
+            p.draw(ellipse(x, 66, 12, 24) | polygon((x, 84), (x - 11, 103), (x + 11, 103), round=2), "#A9C4DC",
+                   line=1.5).fill(circle(x - 3, 52, 2), INK)
 
 
 @flat(variants=2)
 def beach_towel(p, plot):
     colour = plot.pick(SKY, PINK)
-    p.flat(box(54, 64, 56, 100, 5).turned(-12), CREAM, 1.5, alpha(INK, 0.4), [(box(54, y, 90, 12).turned(-12, (54, 64)), colour) for y in (28, 52, 76, 100)])
+    p.flat(box(54, 64, 56, 100, 5).turned(-12), CREAM, 1.5, alpha(INK, 0.4),
+           [(box(54, y, 90, 12).turned(-12, (54, 64)), colour) for y in (28, 52, 76, 100)])
     p.flat(star(106, 30, 14, 7, turn=15, round=3), ORANGE, 1.5, alpha(INK, 0.5))
 
 

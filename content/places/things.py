@@ -52,10 +52,9 @@ class Prop:
     """A drawing on the map. `paint(picture, plot)` has its origin at the plot's bottom left, and y upward.
 
     It is cut into tiles, of which those above the plot hide whoever walks there; with a `picture` name it stays one
-    picture that is sorted by depth. `wall(plot)` gives (left, bottom, width, height) rectangles; without one the prop lies flat.
-    A prop that can `stretch` also fills plots larger than `cells`, and a `filler` smaller ones.
-    `on` is the legend's key of the ground beneath,
-    by default that around it. `joins` lists the grid characters that it connects to.
+    picture that is sorted by depth. `wall(plot)` gives (left, bottom, width, height) rectangles; without one the prop
+    lies flat. A prop that can `stretch` also fills plots larger than `cells`, and a `filler` smaller ones. `on` is the
+    legend's key of the ground beneath, by default that around it. `joins` lists the characters that it connects to.
     """
     paint: Callable
     cells: tuple = (1, 1)

@@ -81,7 +81,8 @@ class Actor:
 
     @property
     def height(self):
-        return 170 if self.name in BOSSES else 90
+        """How far above its feet the battle hangs its bubble."""
+        return 90 if self.layer == "hero" or self.layer.startswith("enemy") else 190 if self.name in BOSSES else 108
 
     def animation(self, view, pose):
         if self.name in ELEMENTS:

@@ -15,10 +15,11 @@ from .stage import OFF, ON, ONCE
 HERO = "tamo"
 RUN_SPEED, PAN_SPEED = 9, 28  # pixels a frame
 SETTLE_FRAMES = 14
-HEADROOM = 50  # the camera looks this far above the speakers' feet, to leave room for their bubbles
+HEADROOM = 100  # the camera looks this far above the speakers' feet, to leave room for their bubbles
 ARENA_CELLS = (11.5, 7)
 ARENA_TRIGGER = (800, 400)  # well inside the view of the arena's middle
 SPAWN_INSET = (176, 144)
+ELBOW_ROOM = 240  # between the hero and an enemy that appears
 GOAL_TRIGGER = (300, 300)
 EXIT_SIZE = (160, 96)
 PLACED_ENEMIES = -1  # as a zone's spawn zone id, keeps the map's own enemies inside the fence
@@ -81,7 +82,8 @@ class Director:
         arena = Rect.around(goal, cells[0] * CELL, cells[1] * CELL).pushed_into(self.stage.visible)
         self._await_trigger(goal, Rect.around(arena.centre, *ARENA_TRIGGER))
         self.arena = arena
-        self.standpoint = self.stage.layout.floor.nearest_reached(Rect.around(arena.centre, 640, 200).nearest(self.came_from))
+        self.standpoint = self.stage.layout.floor.nearest_reached(Rect.around(arena.centre, 640,
+                                                                              0).nearest(self.came_from))
         self.scene.approach(self.camera, arena.centre, SETTLE_FRAMES)
         self.scene.wait(SETTLE_FRAMES + 1)
 
@@ -89,7 +91,8 @@ class Director:
         """The foes must fall; without any, the waves. Beside foes, waves come for as long as the fight lasts."""
         if not self.arena:
             raise StageError("a fight needs an arena")
-        properties = {"State": ON, "Born Point": PLACED_ENEMIES, "Key Enemy": ",".join(str(foe.id) for foe in self.foes)}
+        properties = {"State": ON, "Born Point": PLACED_ENEMIES,
+                      "Key Enemy": ",".join(str(foe.id) for foe in self.foes)}
         if words:
             properties["Born Point"] = self._spawn_zone(self.arena.inset(*SPAWN_INSET), words, bool(self.foes)).id
         zone = self.stage.add("Battle Zone", self.arena, properties)
@@ -147,15 +150,17 @@ class Director:
 
     def do_lurk(self, *words):
         for name, mark in zip(words[::2], words[1::2]):
-            enemy = self.stage.add_enemy(name, self._position(mark), active=False)
+            enemy = self._add_enemy(name, mark)
             self.scene.send(Command.SHOW, enemy.id)
             self.scene.send(Command.ACTIVATE, enemy.id)
 
     def do_foe(self, *words):
         for name, mark in zip(words[::2], words[1::2]):
-            foe = self.stage.add_enemy(name, self._position(mark), active=False)
+            foe = self._add_enemy(name, mark)
             self.foes.append(foe)
-            if name not in self.cast or not self.cast[name].shown:
+            if name in self.cast and self.cast[name].shown and self.cast[name] not in self.foes:
+                self._hide(self.cast[name])  # the figure that has done the talking
+            elif name not in self.cast or self.cast[name] not in self.foes:
                 self.cast[name] = foe
             self._show(foe)
 
@@ -168,17 +173,16 @@ class Director:
         opens_the_map = self.scene is self.opening and self.hero.at is None
         if not opens_the_map:
             self.scene.fade("blackout")
-        view = self.stage.view_around(self.here.moved(0, -HEADROOM))
+        view, self.home_view = self.stage.view_around(self.here.moved(0, -HEADROOM)), None
         for actor, at in ((self.hero, floor.nearest_reached(self.here.moved(*HERO_PLACE))), (self.camera, view.centre)):
             self.scene.place(actor, at) if opens_the_map else self.scene.move(actor, at, 0)
         self.stage.goals.append(self.hero.at)
         self.scene.send(Command.HIDE_PARTNERS)
         self.partners_hidden = True
-        places = iter(FRIEND_PLACES)
+        places = (floor.nearest_reached(self.here.moved(*place)) for place in FRIEND_PLACES)
         for name, following in zip(words, [*words[1:], ""]):
             if not POSITION.fullmatch(name):
-                placed = POSITION.fullmatch(following)
-                self._enter(name, self._position(following) if placed else floor.nearest_reached(self.here.moved(*next(places))))
+                self._enter(name, self._position(following) if POSITION.fullmatch(following) else next(places))
         self.scene.wait(2)
         self._turn(self.hero, self.here.moved(0, 100))
         if opens_the_map:
@@ -189,10 +193,6 @@ class Director:
     def do_enter(self, *words):
         for name, mark in zip(words[::2], words[1::2]):
             self._enter(name, self._position(mark))
-
-    def do_vanish(self, *names):
-        for name in names:
-            self._hide(self._actor(name))
 
     def do_run(self, *words):
         self._settle()
@@ -210,7 +210,8 @@ class Director:
 
     def do_leave(self, *words):
         self.do_run(*words)
-        self.do_vanish(*words[::2])
+        for name in words[::2]:
+            self._hide(self.cast[name])
 
     def do_pose(self, *words):
         self._settle()
@@ -306,7 +307,8 @@ class Director:
         kinds, counts = zip(*(word.split("*") for word in words if word not in PACES))
         return self.stage.add("Born Point", rect, {
             "State": ON, "Amount": ENDLESS if endless else sum(map(int, counts)), "Rate": ",".join(counts),
-            "Enemy": ",".join(str(ENEMIES[kind]) for kind in kinds), "Min Delay": PACES[pace][0], "Max Delay": PACES[pace][1]})
+            "Enemy": ",".join(str(ENEMIES[kind]) for kind in kinds), "Min Delay": PACES[pace][0],
+            "Max Delay": PACES[pace][1]})
 
     def _clear_the_set(self, keep=()):
         """Hands the screen back to the player: the camera returns, and the real partners replace their stand-ins."""
@@ -336,6 +338,12 @@ class Director:
         if name not in self.cast or not self.cast[name].shown:
             raise StageError(f"{name} is not there")
         return self.cast[name]
+
+    def _add_enemy(self, name, mark):
+        at, hero = self._position(mark), self.hero.at or self.standpoint
+        if hero and math.dist(at, hero) < ELBOW_ROOM:
+            raise StageError(f"the {name} at {mark} appears on top of the hero")
+        return self.stage.add_enemy(name, at, active=False)
 
     def _enter(self, name, at):
         """A second figure of a kind is named with a suffix: gummy-2."""
@@ -383,7 +391,8 @@ class Director:
         else:
             self.scene.approach(self.hero, self.standpoint, SETTLE_FRAMES, facing(self.came_from, self.here))
         if not self.camera.at:
-            self.scene.approach(self.camera, self.stage.view_around(self.here.moved(0, -HEADROOM)).centre, SETTLE_FRAMES)
+            self.scene.approach(self.camera, self.stage.view_around(self.here.moved(0, -HEADROOM)).centre,
+                                SETTLE_FRAMES)
         self.scene.frame = max(self.scene.frame, SETTLE_FRAMES + 2)
         self._turn(self.hero, self.here.moved(self.here.x - self.came_from.x, 0))
         self.stage.goals.append(self.hero.at)

@@ -20,7 +20,7 @@ def write_tile_set(out, folder, tile_set):
 
 
 def maps(out, place):
-    """A place's maps and the props that they share. Each has its own ground tiles, since few maps need the same edges."""
+    """A place's maps and the props that they share. Each has its own ground tiles: few need the same edges."""
     folder = f"gameScene/map/{place}"
     prop_set, pictures = TileSet(f"{place}_props", 1), {}
     for stage in map(load, map_names(place)):
@@ -28,7 +28,8 @@ def maps(out, place):
             pictures[name] = image
             stage.add("Object", rect, {"State": ON, "Animation": f"{place}/props/{name}"})
         ground_set = TileSet(f"{stage.name.partition('/')[2]}_ground", 1 + MOST_TILES)
-        out.text(f"gameScene/map/{stage.name}.tmx", tmx.map_file(stage, tile_layers(stage.layout), ground_set, prop_set))
+        out.text(f"gameScene/map/{stage.name}.tmx",
+                 tmx.map_file(stage, tile_layers(stage.layout), ground_set, prop_set))
         write_tile_set(out, folder, ground_set)
     for name, image in pictures.items():
         out.png(f"{folder}/props/{name}.png", image)

@@ -72,7 +72,9 @@ class Layout:
                 taken |= {(column + x, row + y) for x in range(width) for y in range(height)}
                 # Large things take turns and small ones are drawn by lot; either way no two in a row are alike.
                 variants = thing.variants if isinstance(thing, Prop) else len(thing.animations)
-                counts[glyph] += 1 if thing.cells[0] > 1 and glyph in counts else self._chance.randrange(1, max(2, variants))
+                counts[glyph] += 1 if thing.cells[0] > 1 and glyph in counts else self._chance.randrange(1,
+                                                                                                         max(2,
+                                                                                                             variants))
                 plot = Plot(width * CELL, height * CELL, counts[glyph] % variants, self._joins(column, row, thing))
                 (self.props if isinstance(thing, Prop) else self.scenery).append(Placed(thing, column, row, plot))
 

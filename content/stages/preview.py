@@ -13,8 +13,10 @@ from .geometry import TILE, StageError
 from .sources import load, map_names
 from .tiles import as_image, tall_props, tile_layers
 
-OUTLINES = {"Collision": "#00000080", "Battle Zone": "red", "Born Point": "orange", "Trigger": "lime", "MapPoint": "blue"}
-DOTS = {"Hero": "blue", "Enemies": "red", "Special Object": "magenta", "Treasurebox": "gold", "Animation Object": "gray"}
+OUTLINES = {"Collision": "#00000080", "Battle Zone": "red", "Born Point": "orange", "Trigger": "lime",
+            "MapPoint": "blue"}
+DOTS = {"Hero": "blue", "Enemies": "red", "Special Object": "magenta", "Treasurebox": "gold",
+        "Animation Object": "gray"}
 
 
 def picture(stage):
@@ -39,7 +41,8 @@ def draw_plan(image, stage, groups):
     for group in groups:
         for item in stage.groups[group]:
             if group in OUTLINES:
-                pen.rectangle((item.rect.x, item.rect.y, item.rect.right, item.rect.bottom), outline=OUTLINES[group], width=4)
+                pen.rectangle((item.rect.x, item.rect.y, item.rect.right, item.rect.bottom), outline=OUTLINES[group],
+                              width=4)
             else:
                 pen.ellipse((*item.foot.moved(-28, -70), *item.foot.moved(28, 0)), DOTS[group], "black", 3)
 

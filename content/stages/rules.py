@@ -36,7 +36,8 @@ def check_ids(stage, objects):
             if command in NAMES_AN_OBJECT:
                 require(parameters[0] in objects, f"cut-scene {scene.number} names no object: {parameters[0]}")
             if command == Command.DIALOG:
-                require(parameters[1] == HERO_ID or parameters[1] in objects, f"cut-scene {scene.number} has no speaker")
+                require(parameters[1] == HERO_ID or parameters[1] in objects,
+                        f"cut-scene {scene.number} has no speaker")
 
 
 def check_way(stage):

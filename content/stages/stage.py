@@ -12,6 +12,7 @@ from .layout import ROAMERS, START
 FIRST_ID = 1000  # lower ids belong to the hero, the partners and what the battle makes as it runs
 SCENES_PER_MAP = 100
 BIN_HIT_POINTS, BIN_BISCUITS = 40, 6
+SOLID_ELEMENTS = ("portal", "bomb")
 CHEST_SIZE = (80, 90)
 OFF, ON, ONCE = 0, 1, 3  # an object's "State"
 
@@ -69,6 +70,8 @@ class Stage:
         actor = Actor(name, self._next_id, f"Special Object({name},{self._next_id})", at, shown=False)
         self.add("Special Object", standing(at, FIGURE_WIDTH, actor.height),
                  {"State": ON, "Animation": model, "Direction": 1, "Frame": actor.animation(1, "idle"), "Visible": 0})
+        if name in SOLID_ELEMENTS:
+            self.add("Collision", Rect.around(at.moved(0, -12), 112, 40), {"State": ON})
         return actor
 
     def add_chest(self, at, kind, drop=0, count=0):
@@ -93,6 +96,7 @@ class Stage:
         """Keeps the bare top of a building's walls out of view. The limit is wider than the map, or its ends would
         stop the camera too."""
         overhang = 4 * TILE
-        self.add("Camera Collision", Rect(-overhang, -overhang, self.layout.bounds.width + 2 * overhang, overhang + TILE),
+        self.add("Camera Collision", Rect(-overhang, -overhang, self.layout.bounds.width + 2 * overhang,
+                                          overhang + TILE),
                  {"State": ON})
         self.visible = Rect(self.visible.x, TILE, self.visible.width, self.visible.bottom - TILE)

@@ -21,7 +21,8 @@ def _text(root):
 
 
 def tile_set_file(tile_set, image):
-    root = _element(None, "tileset", version="1.8", name=tile_set.name, tilewidth=TILE, tileheight=TILE, spacing=SPACING,
+    root = _element(None, "tileset", version="1.8", name=tile_set.name, tilewidth=TILE, tileheight=TILE,
+                    spacing=SPACING,
                     margin=MARGIN, tilecount=COLUMNS * (image.height // (TILE + SPACING)), columns=COLUMNS)
     _element(root, "image", source=f"{tile_set.name}.png", width=image.width, height=image.height)
     return _text(root)
