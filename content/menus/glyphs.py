@@ -45,6 +45,7 @@ GLYPHS = {
     "back": lambda: (stroke([(-4, 4), (3, 4), (7.6, -1.4), (3, -7), (-4, -7)], 3.8)
                      | polygon((-10.5, 4), (-2, 10.5), (-2, -2.5), round=1.2)),
     "again": lambda: turning_arrow(110, 400),
+    "menu": lambda: union(box(0, y, 18, 3.6, 1.8) for y in (-6.4, 0, 6.4)),
     "home": lambda: (polygon((0, 10.5), (11.5, 0), (7.5, 0), (7.5, -9), (-7.5, -9), (-7.5, 0), (-11.5, 0), round=1.2)
                      - box(0, -6.5, 5, 10, 2.2)),
     "power": lambda: stroke(arc(0, -1, 7.4, 130, 410), 3.6) | capsule((0, 1), (0, 8.6), 3.6),

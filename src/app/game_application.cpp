@@ -33,7 +33,8 @@ void applySettings(const Settings& settings) {
 void openDisplay(const Settings& settings) {
     engine::Director& director = engine::director();
     if (!director.isOpen())
-        director.open({.mode = settings.display, .title = "Tamo", .fullscreen = settings.fullscreen});
+        director.open(
+            {.mode = settings.display, .title = "Tamo", .icon = "images/icon.png", .fullscreen = settings.fullscreen});
     director.setDesignSize(DESIGN_SIZE);
     director.setFrameInterval(1 / Globe::currentFrame);
     director.onBackground = GameApplication::enterBackground;

@@ -16,6 +16,8 @@ using namespace engine;
 namespace {
 
 constexpr RowLayout CARD_LAYOUT{.focusPlace = {439, 48}, .pitch = 265};
+constexpr Vec2 CARD_CENTER{439, 317};
+constexpr float ARROW_SPREAD = 1.25f;
 constexpr float CARD_STAGGER = 0.008f;
 constexpr int FOCUS_WITHOUT_CLAIM = 1;
 constexpr const char* SECRET = "???";
@@ -114,9 +116,9 @@ void AchievementScene::addCards() {
     const auto due = std::ranges::find_if(states, isClaimable);
     cards->setFocus(due == states.end() ? FOCUS_WITHOUT_CLAIM : static_cast<int>(due - states.begin()));
 
-    addFocusFrame({440, 276}, Backdrop::OVER_CARDS);
-    // The square frame does not fit a tall card, so the arrows stand alone.
-    focusFrame->removeFromParent();
+    addFocusFrame(CARD_CENTER, Backdrop::OVER_CARDS);
+    focusFrame->setTexture("achievementScene/070_icon_chengjiu_bg_r.png");
+    arrowSkeleton->setScale(ARROW_SPREAD);
 }
 
 void AchievementScene::handleKeys() {

@@ -41,6 +41,7 @@ constexpr float SPLAT_SPEED = 0.6f;
 bool MainScene::init() {
     tempo = {.entering = MyTime::getInstance()->hubEnter, .leaving = MyTime::getInstance()->hubLeave};
     timing = {.fadeOut = 0.3f, .tilt = {.seconds = 0.3f, .focusedDelay = 0.2f}};
+    backOpensMenu = true;
     dimsBackground = false;
     open(Usage::HubOpened);
 

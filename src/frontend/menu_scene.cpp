@@ -30,11 +30,11 @@ constexpr const char* CREDITS =
 
 constexpr Vec2 PAGE_CORNER{-245, 117};
 constexpr Vec2 PAGE_CENTER{0, 237};
-constexpr Vec2 HIGHLIGHT_OFFSET{-43, -38};
+constexpr Vec2 HIGHLIGHT_OFFSET{-40, -38};
 constexpr float ACCOUNT_ROOM = 510;
 
 Vec2 cornerOf(int item) {
-    return {-285 + 120 * item, 70};
+    return {-245 + 130 * item, 70};
 }
 
 }  // namespace

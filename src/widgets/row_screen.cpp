@@ -19,7 +19,7 @@ void RowScreen::clear() {
 void RowScreen::open(Usage counter) {
     background = add(std::make_shared<Backdrop>());
     topBar = background->add(std::make_shared<TopBar>(), {.z = Backdrop::TIPS});
-    background->addDetail(keyHints(), {.z = Backdrop::PANELS});
+    background->addDetail(keyHints(backOpensMenu), {.z = Backdrop::PANELS});
     StagedScreen::init();
     countUsage(counter);
 }

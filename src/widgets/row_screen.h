@@ -50,6 +50,7 @@ protected:
     static constexpr engine::Vec2 FOCUS_CENTER{447, 148};
 
     Timing timing;
+    bool backOpensMenu = false;
     bool dimsBackground = true;
     std::shared_ptr<Backdrop> background;
     std::shared_ptr<TopBar> topBar;

@@ -36,9 +36,10 @@ void TopBar::refresh() {
     topInfoLabelVector[1]->setText(std::to_string(DataManager::itemCount(ItemId::Cheese)));
 }
 
-NodePtr keyHints() {
+NodePtr keyHints(bool backOpensMenu) {
     auto hints = group();
     hints->add(picture("mainScene/000_icon_queren.png"), {.anchor = BottomLeft, .at = {1015, 630}});
-    hints->add(picture("mainScene/000_icon_caidan.png"), {.anchor = BottomLeft, .at = {1130, 630}});
+    hints->add(picture(backOpensMenu ? "mainScene/000_icon_caidan.png" : "mainScene/000_icon_fanhui.png"),
+               {.anchor = BottomLeft, .at = {1130, 630}});
     return hints;
 }

@@ -24,4 +24,4 @@ private:
 };
 
 // The pictures of the two keys at the top right.
-NodePtr keyHints();
+NodePtr keyHints(bool backOpensMenu = false);
