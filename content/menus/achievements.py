@@ -17,6 +17,7 @@ from .style import *
 FOLDER = "achievementScene/070_icon_chengjiu"
 CARD_WIDTH, CARD_HEIGHT = 290, 536
 BATCHES = 2
+PERIWINKLE = "#93ABE0"  # both white and red letters read on it
 BRONZE = "#E09A62"
 
 
@@ -44,7 +45,7 @@ def prized(number):
 
 
 def team(level, colour, *partners):
-    places = (-26, 18), (24, 22), (-40, -22), (-4, -20)
+    places = (-26, 18), (24, 22), (-26, -22), (8, -24)
     return [*(at(head(number, "happy"), *place, 60) for number, place in zip(partners, places)), medal(level, colour)]
 
 
@@ -72,7 +73,7 @@ def headings():
         ("名侦探塔莫", "Ace detective", [at(head(0), -12, 6, 92), at(things.magnifier(), 24, -12, 76)]),
         ("幕后黑手", "The mastermind", [at(foe(OVERLORD).silhouette("#4A3470"), size=112), at(lettering(Picture(), "?", 0, 0, 60, YELLOW), size=50)]),
         ("不放走一个", "None escapes", [at(foe(OVERLORD, 3, "run", 0.3), 10, 0, 104), at(badge("target", RED), -30, -18, 54)]),
-        ("大对决", "The showdown", [at(foe(OVERLORD), 28, 10, -88), at(head(0, "fierce", 2), -28, -14, 72), at(effects.bolt(), 0, 26, 44, 70)]),
+        ("大对决", "The showdown", [at(foe(OVERLORD), 28, 10, -88), at(head(0, "fierce", 2), -12, -24, 66)]),
         ("世界和平", "World peace", [at(earth(), size=92), at(badge("heart", PINK), 36, 30, 40, -15), at(head(0, "happy"), -30, -24, 56)]),
         ("拆弹部队", "Bomb squad", [at(bomb, size=112)]),
     ]
@@ -97,14 +98,14 @@ def headings():
     names = (("尽职主人", "A devoted owner"), ("最好的伙伴", "Best friend"), ("女朋友", "Girlfriend"), ("最漂亮的猫", "Best in show"),
              ("猫鼠一家亲", "Cat and mouse"), ("流浪猫", "The stray"))
     friends = [(*name, [at(head(number), size=104), at(badge("heart", TOMATO), 42, -30, 30, -12)]) for number, name in enumerate(names, 1)] + [
-        ("好伙伴", "Good company", team("10", BRONZE, PIM)),
-        ("同仇敌忾", "Side by side", team("20", BRONZE, TEVO, PIM)),
+        ("好伙伴", "Good company", team("10", BRONZE, DORO, TIKK)),
+        ("同仇敌忾", "Side by side", team("20", BRONZE, TEVO, VELNA, PIM)),
         ("精英团队", "The elite", team("50", STEEL, TIKK, GORM, TEVO)),
         ("复仇猫联盟", "League of cats", team("80", GOLD, GORM, DORO, VELNA, 0)),
         ("完美幸福生活", "Happy ever after", [at(badge("heart", PINK), size=112), *team("120", GOLD, TEVO, VELNA, PIM, 0)]),
     ]
     arms = [
-        ("打成筛子", "Full of holes", prized(13)), ("BOMB！！！", "Kaboom", prized(23)), ("彩虹鸟", "Rainbow bird", prized(32)),
+        ("打成筛子", "Full of holes", prized(13)), ("BOMB!!!", "Kaboom", prized(23)), ("彩虹鸟", "Rainbow bird", prized(32)),
         ("热辣四射", "Red hot", prized(41)), ("喧哗刺客", "A noisy assassin", prized(51)),
         ("机关枪达人", "Machine-gun pro", rack("20", STEEL, 10, 11)), ("机关枪王牌", "Machine-gun ace", rack("55", GOLD, 12, 13)),
         ("霰弹枪达人", "Shotgun pro", rack("20", STEEL, 20, 21)), ("霰弹枪王牌", "Shotgun ace", rack("60", GOLD, 22, 23)),
@@ -121,7 +122,7 @@ def heading(colour, chinese, english, subject):
     p, window = Picture(244, 120), box(122, 57, 238, 108, 16)
     sunburst(well(p, window, colour), window, (184, 58), colour)
     p.place(sticker(Picture().fit(arrange(Picture(), subject), 0, 0, 106, 100), 2.5), (184, 60))
-    return caption(p, chinese, english, 68, 28, 24, fit=118)
+    return caption(p, chinese, english, 68, 36, 25, fit=118)
 
 
 def card():
@@ -130,7 +131,7 @@ def card():
     well(plate(p, rect(5, 10, CARD_WIDTH - 10, CARD_HEIGHT - 14, 30), BISCUIT, shine=False), face, CREAM)
     paw_prints(p, face, alpha(BISCUIT, 0.14), 70)
     well(p, rect(28, 256, 234, 136, 16), DUSK).fill(rect(40, 323, 210, 2), alpha(WHITE, 0.12))
-    well(p, rect(28, 84, 234, 162, 16), PARCHMENT).place(things.trophy().silhouette(alpha(BISCUIT, 0.35)), (145, 124), 0.62)
+    well(p, rect(28, 84, 234, 164, 16), PERIWINKLE).place(things.trophy().silhouette(alpha(WHITE, 0.22)), (145, 124), 0.62)
     return well(p, rect(86, 33, 168, 34, 17)).place(things.trophy(4.5), (54, 51), 0.42)
 
 

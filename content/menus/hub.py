@@ -56,20 +56,19 @@ def square(p):
 def background():
     p = Picture(SCREEN_WIDTH, SCREEN_HEIGHT)
     p.fill(rect(*p.frame), linear((0, SCREEN_HEIGHT), (0, 380), "#3C9FF2", "#8FD8FF", "#FFF6D6")).glow(HERO_X, 450, 380, "#FFFBE0")
-    arrange(p, [(soft_cloud(260), 560, 560, 1), (soft_cloud(200), 1010, 590, -1), (soft_cloud(240), 70, 610, 1),
+    arrange(p, [(soft_cloud(260), 560, 560, 1), (soft_cloud(200), 1010, 590, -1), (soft_cloud(200), 20, 640, 1),
                 (soft_cloud(110), 800, 672, 1), (saucer(), 610, 668, 0.17, 10), (saucer(), 930, 655, 0.1, -12)])
     skyline(p, 400, 1120, 370, 150, "#B4D6F2", alpha(WHITE, 0.7), seed=4)
     hills(p, SCREEN_WIDTH, STREET_Y, 90, "#A6DC9A", seed=2)
     hills(p, SCREEN_WIDTH, STREET_Y - 10, 52, "#7CC873", seed=7)
     square(p)
     base = STREET_Y + 4
-    arrange(p, [(prop(buildings.carousel), 600, base + 12, 0.3), (tree(), 900, base + 8, 0.45), (tree(nature.SUMMER[2]), 492, base, 0.8),
+    arrange(p, [(tree(), 900, base + 8, 0.45), (tree(nature.SUMMER[2]), 492, base, 0.8),
                 (tree(nature.BLOSSOM[0]), 965, base, 0.85), (prop(buildings.house, 1), 40, base, 0.56),
                 (prop(buildings.bakery), 305, base - 2, 0.6), (prop(buildings.house, 2), 1305, base, 0.6),
                 (prop(buildings.shop), 1110, base - 2, 0.56)])
-    bunting(p, (455, 560), (1008, 548), 26, 17)
-    return arrange(p, [(prop(street.lamp), 150, 318, 0.95), (prop(street.bench), 232, 312, 0.62), (prop(street.kerbside), 462, 332, 0.55),
-                       (prop(street.ice_cream_cart), 1085, 292, 0.7), (prop(street.balloons), 1185, 296, 0.8),
+    bunting(p, (455, 560), (1004, 548), 26, 17)
+    return arrange(p, [(prop(street.lamp), 150, 318, 0.95), (prop(street.bench), 214, 312, 0.55), (prop(street.ice_cream_cart), 1085, 292, 0.7), (prop(street.balloons), 1185, 296, 0.8),
                        (prop(nature.bush, 1), 30, 256, 1.15), (prop(nature.bush, 2), 112, 250, 0.8), (prop(nature.bush, 3), 1255, 254, 1.05)])
 
 
@@ -79,7 +78,7 @@ def bottom_bar():
     cloth, beam = rect(0, 0, SCREEN_WIDTH, BAR_TOP - 20), rect(-10, BAR_TOP - 46, SCREEN_WIDTH + 20, 46)
     p.fill(cloth, vertical(cloth, "#1B2640", DUSK))
     paw_prints(p, rect(0, 70, SCREEN_WIDTH, 140), alpha(WHITE, 0.045))
-    skyline(p, -10, SCREEN_WIDTH, 0, 88, "#27375A", alpha(GOLD, 0.3), seed=9)
+    skyline(p, -10, SCREEN_WIDTH, 0, 88, "#27375A", alpha(GOLD, 0.16), seed=9)
     awning(p, SCREEN_WIDTH / 2, BAR_TOP - 50, SCREEN_WIDTH, 44, (TOMATO, CREAM), 32)
     plate(drop_shadow(p, beam, 5), beam, BISCUIT, shine=False)
     for index in range(22):
@@ -89,7 +88,7 @@ def bottom_bar():
 
 
 def tip_bar():
-    return well(Picture(740, 36), box(366, 19, 728, 29, 12), NIGHT, depth=3)
+    return well(Picture(740, 36), rect(28, 5, 704, 29, 12), NIGHT, depth=3)
 
 
 def sign_board(left, right):
@@ -124,25 +123,24 @@ def top_bar():
     return rig
 
 
-def chevron(x, y, size, direction):
-    p = Picture()
-    return plate(p, glyph(direction, x, y, size).grown(2), GOLD, lip=3, shine=False)
+def chevron(x, y, size, direction, colour=GOLD):
+    return plate(Picture(), glyph(direction, x, y, size).grown(2), colour, lip=3, shine=False)
 
 
 def focus_arrows():
     rig = Rig()
     nudging = rig.animation("000_ani_zyjd_1", 0.8)
     for direction, side in ("left", -1), ("right", 1):
-        rig.part(direction, chevron(side * 130, 0, 30, direction), detail=1.3)
-        nudging.move(direction, hop((side * 8, 0)))
+        rig.part(direction, chevron(side * 112, 0, 24, direction, WHITE), detail=1.6)
+        nudging.move(direction, hop((side * 7, 0)))
     return rig
 
 
 def hero_show(weapon, costumes, companion):
     """The hero in the square with a partner; now and then they show off."""
     rig = Rig()
-    partner = Actor(rig, "partner", partner_rig(companion, VIEWS[1], FINE_LINE + 0.8), (-168, HERO_FOOTING + 8), 0.72)
-    tamo = Actor(rig, "tamo", hero_rig(VIEWS[0 if costumes else 1], FINE_LINE), (10, HERO_FOOTING), 1.12,
+    partner = Actor(rig, "partner", partner_rig(companion, VIEWS[1], FINE_LINE + 0.8), (-160, HERO_FOOTING + 2), 0.68)
+    tamo = Actor(rig, "tamo", hero_rig(VIEWS[0 if costumes else 1], FINE_LINE), (22, HERO_FOOTING), 1.12,
                  skins=[f"qiang_{weapon}", *portraits.skins_of(costumes)])
     idle, move = rig.animation("1_idle", 2), rig.animation("2_move", 1.6)
     tamo.act(idle, "1_idle").act(move, *(["victory"] if costumes else ["3_shot"] * 4))
@@ -152,14 +150,14 @@ def hero_show(weapon, costumes, companion):
         if costumes:
             pop(move, little_star(GOLD, 16), 0.2 + start * 0.8, 0.8 + start * 0.8, polar(170, index * 30, (10, 220)), drift=(0, 30))
         else:
-            fling(move, foods.popcorn(), start, start + 0.6, (125, 95), (230 + index * 37 % 110, 40), 50 + index * 29 % 50, 200, size=(1.4, 1.4))
+            fling(move, foods.popcorn(), start, start + 0.6, (106, 68), (190 + index * 37 % 110, 36), 16 + index * 29 % 40, 200, size=(0.7, 1.3))
     return rig
 
 
 def hero_light():
     rig = Rig()
     centre = -LIGHT_ORIGIN[0], 0
-    beams = Picture().fill(rays(0, 0, 290), radial((0, 0), 290, alpha(WHITE, 0.9), alpha(YELLOW, 0.4), alpha(YELLOW, 0)))
+    beams = Picture().fill(rays(0, 0, 290), radial((0, 0), 290, WHITE, alpha(CREAM, 0.6), alpha(CREAM, 0)))
     rig.part("beams", beams, at=centre, local=True, detail=0.5)
     turning = rig.animation("1_chixu", 4).rotate("beams", [0, -30], LINEAR)
     for index in range(6):
@@ -212,8 +210,8 @@ def button_subjects():
                                            (chest().pose("2_open", 0.02), 0, -52, 1.15), (material(102), 50, -30, 1.1)]),
         "2zhandou": ("战斗", "Battle", TOMATO, [(bang(YELLOW, 60), 0, 5, 1.15), (foe(GUMMY, skin=("1_green",)), 46, -44, -0.36, -10),
                                               (hero("shot", 0.05, 2, shadow=False), -22, -58, 0.44)]),
-        "3wuqi": ("武器", "Weapons", ORANGE, [(portraits.weapon(32), 16, 14, -0.78, -32), (portraits.weapon(13), -30, -30, 0.9, 24)]),
-        "4huoban": ("伙伴", "Partners", MINT, [(head(TEVO), 0, -78, 0.44), (head(VELNA), 40, -96, 0.42), (head(PIM, "happy"), -40, -82, 0.44)]),
+        "3wuqi": ("武器", "Weapons", ORANGE, [(portraits.weapon(10), 0, 0, 1, 16), (foods.popcorn(), 104, 74, 1.1), (foods.popcorn(), 76, 96, 0.8)]),
+        "4huoban": ("伙伴", "Partners", MINT, [(friend(VELNA, shadow=False), 34, 0, 0.44), (friend(PIM, mood="happy", shadow=False), -34, 0, 0.48)]),
         "5shizhuang": ("时装", "Costumes", PINK, [(head(0, costumes=(111, 306)), 0, -124, 0.62)]),
         "6chengjiu": ("成就", "Trophies", BLUE, [(things.trophy(), 0, 8, 1.12), (little_star(), -58, -10, 1.3), (little_star(), 58, -4, 1)]),
     }

@@ -20,7 +20,7 @@ from .style import *
 WIDTH, TOP = 640, 470
 TALL, SHORT = 0, 75  # the lower edges of the two boards
 PHASES = "luoxia", "chixu", "shangsheng"
-MENU_FACE = 10
+VICTORY_FACE, MENU_FACE, NOTICE_FACE = 1, 10, 43
 MOST_PIECES = 6
 STAR_PLACES = (-140, 285, 30), (-5, 325, 0), (130, 285, -30)
 STAR_RADIUS = 62
@@ -51,6 +51,14 @@ def board(bottom):
 
 def figure(picture, x, y, scale):
     return Piece(Picture().place(picture, scale=(scale, abs(scale))), x, y, alive=True)
+
+
+def peeking(mood):
+    """The hero, over the upper edge of a line of text."""
+    p = Picture()
+    with p.clip(rect(-150, 0, 300, 300)):
+        p.place(hero(weapon=None, mood=mood, shadow=False), (0, -56), 0.74)
+    return Piece(p, 0, 255, alive=True)
 
 
 def key_button(p, x, key, chinese, english):
@@ -108,7 +116,7 @@ def star_sockets():
 
 def offer_pieces():
     label = caption(Picture(), "当前", "Now", 0, 0, 26, on_cream=True).fill(glyph("right", 42, 2, 16), BISCUIT)
-    return [Piece(label, -165, 352), answers(-50, CONFIRM, BACK)]
+    return [Piece(label, -165, 352), answers(TALL - 14, CONFIRM, BACK)]
 
 
 CONFIRM, BACK, CANCEL = ("ok", "确认", "Confirm"), ("back", "返回", "Back"), ("back", "取消", "Cancel")
@@ -125,7 +133,7 @@ def faces():
     for number in range(7):
         team.fit(head((1, 2, 3, 0, 4, 5, 6)[number], "happy"), (number - 3) * 76, 0, 72, 76)
     return {
-        1: Face("091cgcg", "闯关成功", "STAGE CLEAR", TOMATO, TALL, [
+        VICTORY_FACE: Face("091cgcg", "闯关成功", "STAGE CLEAR", TOMATO, TALL, [
             star_sockets(), result_pieces(), figure(hero("victory", 0.62, mood="happy"), -215, 52, 0.6),
             figure(friend(PIM, "victory", 0.62), 218, 52, 0.62)]),
         4: Face("092cgsb", "闯关失败", "DEFEATED", PURPLE, TALL, [
@@ -133,28 +141,29 @@ def faces():
             figure(foe(JELLY), 215, 60, -0.6)]),
         MENU_FACE: Face("080caidan", "游戏菜单", "MENU", BLUE, TALL, [
             vignette(DAY, day_out), figure(friend(PIM, view=2), -88, 232, 0.44), figure(friend(VELNA, view=2), 98, 232, -0.46),
-            figure(hero(weapon=None, mood="happy"), 0, 226, 0.56), answers(-50, CONFIRM, BACK)]),
-        13: Face("081shuoming", "操作说明", "HOW TO PLAY", BLUE, SHORT, [answers(22, BACK)]),
-        19: Face("083guanyu", "关于", "ABOUT", BLUE, SHORT, [Piece(text_well(168), 0, 237), Piece(team, 0, 368), answers(22, BACK)]),
+            figure(hero(weapon=None, mood="happy"), 0, 226, 0.56), answers(TALL - 14, CONFIRM, BACK)]),
+        13: Face("081shuoming", "操作说明", "HOW TO PLAY", BLUE, SHORT, [answers(SHORT, BACK)]),
+        19: Face("083guanyu", "关于", "ABOUT", BLUE, SHORT, [Piece(text_well(168), 0, 237), Piece(team, 0, 368), answers(SHORT, BACK)]),
         22: Face("084tuichu", "退出游戏", "QUIT", TOMATO, SHORT, [
-            figure(hero(weapon=None, mood="shock", shadow=False), 0, 196, 0.72), Piece(text_well(64), 0, 237),
+            peeking("shock"), Piece(text_well(64), 0, 237),
             answers(150, ("ok", "退出", "Quit"), CANCEL)]),
         28: Face("094zanting", "暂停", "PAUSED", BLUE, TALL, [
             vignette(MIDNIGHT, night_in), figure(hero(weapon=None, costumes=(203,), mood="blink", shadow=False), 0, 244, 0.53),
-            answers(-50, CONFIRM, ("back", "继续", "Resume"))]),
+            answers(TALL - 14, CONFIRM, ("back", "继续", "Resume"))]),
         31: Face("095erciqueren", "请确认", "ARE YOU SURE?", TOMATO, TALL, [Piece(text_well(44), 3, 137), answers(70, CONFIRM, CANCEL)]),
         34: Face("096zhanqianhuoban", "伙伴推荐", "TAKE A PARTNER", MINT, TALL, offer_pieces()),
         37: Face("097zhanqianwuqi", "武器推荐", "TAKE A WEAPON", ORANGE, TALL, offer_pieces()),
         40: Face("060shangdian", "商店", "SHOP", PURPLE, TALL, [
             figure(friend(TEVO, view=2), -212, 165, 0.6), figure(things.biscuit_heap(4), 212, 190, 1), answers(70, CONFIRM, CANCEL)]),
-        43: Face("000tishi", "提示", "NOTICE", ORANGE, SHORT, [
-            figure(hero(weapon=None, shadow=False), 0, 196, 0.72), Piece(text_well(76), 0, 235), answers(146, CONFIRM)]),
+        NOTICE_FACE: Face("000tishi", "提示", "NOTICE", ORANGE, SHORT, [
+            peeking("calm"), Piece(text_well(64), 0, 237), answers(146, CONFIRM)]),
     }
 
 
 def pop_up():
     """Layered, because the pause closes with the menu's rise, which must leave whatever face is showing."""
     rig = Rig(layered=True)
+    rig.slot("shade", "root", Picture().fill(box(0, TOP / 2, 1400, 840), alpha(INK, 0.55)), hidden=True, detail=0.05)
     rig.bone("panel")
     rig.part("rays", Picture().fill(rays(0, 0, 520), radial((0, 0), 520, YELLOW, alpha(GOLD, 0.55), alpha(GOLD, 0))), "panel",
              (0, TOP / 2), local=True, hidden=True, detail=0.4)
@@ -166,11 +175,12 @@ def pop_up():
         rig.attach("board", f"board{bottom}", board(bottom))
     slots = [rig.part(f"piece{index}", None, "panel", hidden=True) for index in range(MOST_PIECES)]
     for number, face in faces().items():
-        title = Piece(ribbon(Picture(), 0, 0, 300, 76, face.colour, face.chinese, face.english), 0, TOP - 8)
+        title = Piece(ribbon(Picture(), 0, 0, 300, 76, face.colour, face.chinese, face.english), 0, TOP + 6)
         animations = hang(rig, "panel", *(f"{number + step}_{face.name}_{phase}" for step, phase in enumerate(PHASES)))
         animations[1].move("panel", (0, 0)).rotate("panel", 0)
         for animation in animations[:2] if number == MENU_FACE else animations:
-            animation.show("board", f"board{face.bottom}").show("rays", number == 1).hide(slots).scale(slots, 1)
+            animation.show("board", f"board{face.bottom}").hide(slots).scale(slots, 1)
+            animation.show("rays", number == VICTORY_FACE).show("shade", number == NOTICE_FACE)
             animation.rotate("rays", [0, -15 * animation.duration], LINEAR)
             for slot, piece in zip(slots, [*face.pieces, title]):
                 rig.attach(slot, face.name, piece.picture, local=True)
@@ -195,24 +205,24 @@ def result_star():
 
 def menu_marker():
     """A frame round a button, whose middle is at (90, 88), with a pointer above."""
-    p = Picture(180, 176).place(focus_frame(192, 192), (90, 88), 0.72)
+    p = Picture(180, 176).place(focus_frame(184, 184), (90, 88), 0.76)
     return p.place(chevron(90, 160, 22, "down"))
 
 
 def instructions():
-    p = Picture(490, 310)
-    rows = [("移动，自动射击", "Walk; Tamo fires by himself", None, None), ("确认，开宝箱", "Select, open a chest", "OK", "Enter"),
+    p = Picture(490, 304)
+    rows = [("移动，自动射击", "Walk and auto-fire", None, None), ("确认，开宝箱", "Select, open a chest", "OK", "Enter"),
             ("长按：救援道具", "Hold for the rescue items", "OK", "Enter"), ("切换武器", "Switch weapons", "menu", "Tab"),
             ("暂停，返回", "Pause, go back", "back", "Esc")]
-    p.text("遥控器 Remote", 66, 292, 17, BROWN_TEXT, 0).text("键盘 Keyboard", 186, 292, 17, BROWN_TEXT, 0)
+    p.text("遥控器 Remote", 66, 280, 18, BROWN_TEXT, 0).text("键盘 Keyboard", 186, 280, 18, BROWN_TEXT, 0)
     for index, (chinese, english, remote, keyboard) in enumerate(rows):
-        y = 252 - index * 56
-        well(p, box(245, y, 484, 50, 16), DUSK, depth=3)
+        y = 241 - index * 54
+        well(p, box(245, y, 484, 48, 16), DUSK, depth=3)
         if remote:
             key_cap(remote_key(p, 66, y + 1, remote, 36), 186, y + 2, keyboard, 30)
         for step, direction in enumerate(() if remote else ("left", "up", "down", "right")):
             key_cap(remote_key(p, 25 + step * 27, y + 1, direction, 24), 146 + step * 27, y + 2, direction, 22)
-        caption(p, chinese, english, 268, y + 1, 24, align="left")
+        caption(p, chinese, english, 268, y + 1, 23, align="left")
     return p
 
 
@@ -243,10 +253,10 @@ def video_poster():
 
 def video_hint():
     rig = Rig()
-    p = plate(Picture(), box(-6, 50, 236, 54, 22), ORANGE).place(things.television(4), (-104, 54), 0.66, 8)
-    caption(p, "看视频得奶酪", "Clip for cheese", 0, 51, 22, fit=124)
-    rig.part("sign", p, at=(0, 50))
-    rig.part("key", key_cap(Picture(), 86, 50, "up", 30), "sign")
+    p = plate(Picture(), box(-46, 50, 236, 54, 22), ORANGE).place(things.television(4), (-144, 54), 0.66, 8)
+    caption(p, "看视频得奶酪", "Clip for cheese", -40, 51, 22, fit=124)
+    rig.part("sign", p, at=(-40, 50))
+    rig.part("key", key_cap(Picture(), 46, 50, "up", 30), "sign")
     rig.animation("1_idle", 1.2).rotate("sign", wave(1.5)).move("key", hop((0, 6), cycles=2))
     return rig
 

@@ -102,7 +102,7 @@ def postcards():
             (blossom, 40, 96, 0.52), (prop(buildings.pavilion), 288, 96, 0.32), (portal, 178, 72, 0.62), (bang(YELLOW, 24), 140, 150, 1),
             (firing(11), 78, 48, 0.35), (foe(MELON), 268, 48, -0.27)]),
         ("恐怖大魔王", "The Overlord", outdoors(STORM, SAND, "lake"), [
-            (prop(street.tent), 48, 84, 0.3), (boss, 222, 44, -0.39), (hero(view=2, mood="shock"), 88, 50, 0.29), (sweat(), 56, 130, 1.2)]),
+            (prop(street.tent), 48, 84, 0.3), (boss, 226, 46, -0.33), (hero(view=2, mood="shock"), 88, 50, 0.29), (sweat(), 56, 130, 1.2)]),
         ("一丝曙光", "A ray of hope", outdoors(DAWN, EARTH), [
             (prop(buildings.barn), 72, 98, 0.22), (prop(street.scarecrow), 300, 80, 0.5), (prop(nature.haystack), 152, 94, 0.4),
             (treasure(3, 88), 226, 126, 1), (hero(view=2, mood="happy"), 116, 48, 0.36)]),
@@ -114,16 +114,16 @@ def postcards():
             (treasure(5, 92), 222, 130, 1), (friend(DORO, view=2), 70, 50, 0.28), (hero(view=2), 142, 48, 0.33)]),
         ("三件宝物", "Three treasures", outdoors(SUNSET, LAWN), [
             (prop(buildings.carousel), 62, 90, 0.3), (prop(buildings.big_top), 282, 90, 0.3), (treasure(3, 52), 96, 160, 1),
-            (treasure(5, 52), 248, 160, 1), (treasure(4, 42), 172, 180, 1), (hero("victory", 0.62, mood="fierce"), 172, 46, 0.38)]),
+            (treasure(5, 52), 248, 160, 1), (treasure(4, 42), 172, 175, 1), (hero("victory", 0.62, mood="fierce"), 172, 46, 0.37)]),
         ("追击", "The chase", outdoors(DAY, ROAD, "city"), [
             (prop(street.bus), 96, 94, 0.3), (prop(street.cones), 172, 78, 0.32), (puff_of_dust(16), 180, 62, 1), (fleeing, 252, 54, 0.31),
             (sweat(), 200, 168, 1.3), (running(12, "fierce"), 92, 48, 0.35)]),
         ("大对决", "The showdown", outdoors(SUNSET, PAVING), [
-            (prop(buildings.town_hall), 170, 100, 0.24), (firing(32), 72, 46, 0.42), (foe(OVERLORD, 2, "attack1", 0.3), 262, 46, -0.32),
-            (bang(RED, 34), 166, 112, 1), (mark("VS"), 164, 112, 0.9, 8)]),
+            (prop(buildings.town_hall), 170, 100, 0.24), (firing(32), 72, 46, 0.42), (foe(OVERLORD), 258, 48, -0.31),
+            (bang(RED, 34), 156, 112, 1), (mark("VS"), 154, 112, 0.9, 8)]),
         ("街区的炸弹", "A bomb in town", outdoors(DAY, "#D98A6A"), [
             (prop(buildings.school), 140, 100, 0.24), (prop(street.goal), 292, 92, 0.3), (bomb, 236, 56, 0.82), (shocked, 98, 48, 0.36),
-            (mark("!", TOMATO), 150, 150, 0.9, -10)]),
+            (mark("!"), 150, 150, 0.9, -10)]),
         ("争分夺秒", "Against the clock", outdoors(MIDNIGHT, ROAD, "city"), [
             (prop(buildings.office), 50, 96, 0.24), (fountain, 196, 84, 0.42), (prop(street.lamp), 312, 80, 0.5), (bomb, 262, 54, 0.66),
             (friend(TIKK, "run", 0.1, 3), 62, 52, 0.28), (running(22, "fierce"), 136, 48, 0.35)]),
@@ -134,7 +134,7 @@ def postcards():
             (prop(indoors.mixing_desk), 96, 98, 0.44), (prop(indoors.studio_light), 306, 86, -0.6), (bomb, 214, 70, 0.8),
             (camera, 42, 52, 0.7), (firing(40), 122, 46, 0.34), (foe(SAUSAGE), 288, 44, -0.28)]),
         ("终极一战", "The final battle", outdoors(STORM, "#A98A8A", "lake"), [
-            (saucer(), 78, 170, 0.24, 10), (flame(), 318, 62, 1.3), (flame(), 160, 74, 0.9), (foe(LAST_FORM, 2, "angry", 0.5), 238, 42, -0.36),
+            (saucer(), 78, 170, 0.24, 10), (flame(), 318, 62, 1.3), (flame(), 160, 74, 0.9), (foe(LAST_FORM, 2, "angry", 0.5), 240, 46, -0.31),
             (friend(GORM, view=2), 48, 54, 0.27), (firing(41), 108, 46, 0.33)]),
         ("街区", "Town", outdoors(DAY, PAVING), [
             (prop(buildings.house), 62, 92, 0.27), (prop(buildings.shop, 1), 172, 92, 0.27), (prop(buildings.house, 2), 282, 92, 0.27),
@@ -170,13 +170,12 @@ def frame():
 
 def pointer():
     """The hero looks over the upper edge of the chosen card."""
-    rig, face = Rig(), Picture()
+    rig, paws = Rig(), Picture()
+    rig.part("head", None, at=(0, 6), shows="calm")
     for mood in "calm", "happy":
-        face = Picture().fit(head(0, mood, line=4.6), 0, 44, 112, 100)
-        rig.attach(rig.part("head", None, at=(0, 6), shows="calm"), mood, face)
-    paws = Picture()
-    for x in -46, 46:
-        paws.draw(ellipse(x, 2, 15, 12), WHITE, line=2.5).line([(x - 5, -8), (x - 5, -1)]).line([(x + 5, -8), (x + 5, -1)])
+        rig.attach("head", mood, Picture().fit(head(0, mood, line=4.6), 0, 48, 112, 100))
+    for x in -48, 48:
+        paws.draw(ellipse(x, 5, 15, 12), WHITE, line=2.5).fill(capsule((x - 5, -5), (x - 5, 2), 2).twinned(x), INK)
     rig.slot("paws", "root", paws)
     rig.animation("1_idle", 2.4).rotate("head", wave(6)).move("head", hop((0, 3), cycles=2)).show("head", {1.5: "happy", 2.1: "calm"})
     return rig
@@ -198,8 +197,8 @@ def row_label(chinese, english, colour):
 
 def half_text_panel():
     """The screen adds its mirror image."""
-    p = plate(Picture(420, 88), rect(4, 9, 500, 75, 24), CREAM, shine=False)
-    return rivet(well(p, rect(26, 14, 500, 64, 14), DUSK, depth=3), 15, 47, 5)
+    p = plate(Picture(420, 88), rect(4, 6, 500, 73, 24), CREAM, lip=3, shine=False)
+    return rivet(well(p, rect(26, 11, 500, 61, 14), DUSK, depth=3), 15, 42, 5)
 
 
 @job(each=range(BATCHES), seconds=4)

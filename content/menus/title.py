@@ -5,8 +5,10 @@ All three skeletons have their origin in the middle of the screen.
 
 import math
 
+from cast import props
 from cast.hero import hero_rig
 from cast.partners import partner_rig
+from cast.tamo import SLATE
 from cast.views import VIEWS as CAST_VIEWS
 from effects.pictures import twinkle
 from effects.throws import pop, scatter
@@ -15,27 +17,23 @@ from enemies.roster import ENEMIES
 from enemies.views import VIEWS as ENEMY_VIEWS
 from kit import *
 from kit.palette import BISCUIT, CREAM, GOLD, MINT, ORANGE, PINK, SKY, TOMATO, YELLOW
-from places import buildings, nature, street
+from places import buildings, nature
 from places.ground import flower
-from weapons import foods
 
 from .actors import Actor
 from .scenes import *
 from .style import *
 
-SCREEN = box(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
+SCREEN = box(0, 0, SCREEN_WIDTH + 24, SCREEN_HEIGHT + 24)  # the soft edges of the pictures stay out of sight
 WORLD_RADIUS = 1560
 WORLD_CENTRE = 0, -178 - WORLD_RADIUS  # the road round it is where the chase runs
 SUN = 0, -130
 LOOP = 4
+GUN_RAISE = 30  # degrees, so that the hero aims at the Overlord
 
-LETTER_WIDTH = 47
-LETTERS = {
-    "t": (-222, 6, [[(-50, 50), (50, 50)], [(0, 50), (0, -52)]]),
-    "a": (-98, -3, [[(-46, -52), (0, 52), (46, -52)], [(-24, -27), (24, -27)]]),
-    "m": (62, 3, [[(-54, -52), (-46, 52), (0, -10), (46, 52), (54, -52)]]),
-}
-O_CENTRE = 222, 0
+LETTER_WIDTH = 42
+O_X = 218
+LETTER_FOOT = -75
 
 
 def iced(shape, x):
@@ -53,25 +51,31 @@ def iced(shape, x):
 
 
 def logo_letters():
-    """Each letter by name, with the middle of its foot. The O is the hero's own face."""
-    letters = {}
-    for name, (x, turn, strokes) in LETTERS.items():
-        shape = union(stroke(points, LETTER_WIDTH, smooth=False) for points in strokes).turned(turn, (0, 0)).moved(x, 0)
-        letters[name] = iced(shape, x), (x, -75)
-    letters["o"] = face_letter("calm"), (O_CENTRE[0], -75)
-    return letters
+    """Each letter by name, with the middle of its foot."""
+    def pen(*points):
+        return stroke(points, LETTER_WIDTH, smooth=False)
+    letter_a = (polygon((-78, -74), (-32, 73), (32, 73), (78, -74), (29, -74), (22, -44), (-22, -44), (-29, -74), round=20)
+                - polygon((-21, -14), (0, 44), (21, -14), round=9))
+    shapes = {"t": (pen((-46, 50), (46, 50)) | pen((0, 50), (0, -52)), -226, 6), "a": (letter_a, -108, -2),
+              "m": (pen((-54, -52), (-46, 52), (0, -8), (46, 52), (54, -52)), 54, 2)}
+    letters = {name: (iced(shape.turned(turn, (0, 0)).moved(x, 0), x), (x, LETTER_FOOT)) for name, (shape, x, turn) in shapes.items()}
+    return letters | {"o": (doughnut_letter(), (O_X, LETTER_FOOT))}
 
 
-def face_letter(mood):
-    face = Picture().fit(head(0, mood, line=4.6), 0, 0, 222, 200)
-    return Picture().place(face.silhouette(INK, 2), (O_CENTRE[0] + 10, 8), rotate=-9).place(face, (O_CENTRE[0] + 10, 12), rotate=-9)
+def doughnut_letter():
+    """The O has the hero's ears."""
+    p = Picture()
+    ear = blob((O_X + 12, 62, 0), (O_X + 36, 90), (O_X + 66, 104, 0), (O_X + 73, 70), (O_X + 66, 30, 0))
+    for shape in ear, ear.mirrored(O_X):
+        p.draw(shape, SLATE, light=False, line=6, marks=[(shape.scaled(0.55), PINK)])
+    return p.place(iced(circle(O_X, 0, 74) - ellipse(O_X, -3, 27, 31), O_X))
 
 
 def logo_ribbon():
-    p = ribbon(Picture(), 12, -122, 330, 76, TOMATO)
-    lettering(p, "塔 莫 猫", 10, -120, 58, (WHITE, WHITE, YELLOW))
+    p = ribbon(Picture(), 0, -122, 330, 76, TOMATO)
+    lettering(p, "塔 莫 猫", -2, -122, 54, (WHITE, WHITE, YELLOW))
     for side in -1, 1:
-        symbol(p, "paw", 12 + side * 130, -122, 28, CREAM, -side * 15)
+        symbol(p, "paw", side * 130, -122, 28, CREAM, -side * 15)
     return p
 
 
@@ -79,7 +83,7 @@ def logo_ground(letters):
     whole = Picture()
     for picture, _ in letters.values():
         whole.place(picture)
-    rim = Picture().place(whole.silhouette(WHITE, 9)).fill(box(0, -10, 440, 110), WHITE)
+    rim = Picture().place(whole.silhouette(WHITE, 9)).fill(box(10, -16, 480, 136, 30), WHITE)
     return Picture().blur(rim.silhouette(alpha(INK, 0.45)), 10).place(rim.silhouette(INK, 3), (0, -2)).place(rim)
 
 
@@ -97,29 +101,28 @@ def logo():
     rig.part("ground", logo_ground(letters), "place")
     for name, (picture, foot) in letters.items():
         rig.part(name, picture, "place", foot)
-    rig.attach("o", "happy", face_letter("happy"))
-    rig.part("ribbon", logo_ribbon(), "place", (12, -122))
+    rig.part("ribbon", logo_ribbon(), "place", (0, -122))
     entering, looping = rig.animation("1_kaishi", 1.3), rig.animation("2_chixu", LOOP)
-    height = 222
-    entering.move("place", (-12, height)).scale("ground", {0.65: 0, 0.9: 1}, OVERSHOOT)
+    height = 218
+    entering.move("place", (0, height)).scale("ground", {0.65: 0, 0.9: 1}, OVERSHOOT)
     entering.scale("ribbon", {0.9: (0, 1), 1.25: 1}, OVERSHOOT)
-    looping.move("place", wave((0, 5), about=(-12, height))).show("o", {0.7: "happy", 1.6: True})
+    looping.move("place", wave((0, 5), about=(0, height)))
     for index, name in enumerate(letters):
         start = 0.05 + index * 0.13
         entering.move(name, {start: eased((0, 280), IN), start + 0.25: (0, 0)})
         entering.scale(name, {start + 0.24: (0.9, 1.1), start + 0.31: (1.2, 0.75), start + 0.45: 1})
         looping.scale(name, {start + 0.2: 1, start + 0.35: (1.06, 0.9), start + 0.5: (0.97, 1.07), start + 0.7: 1})
     for index, (x, y) in enumerate(((-270, 60), (20, 66), (-70, -50))):
-        pop(looping, twinkle(WHITE, 24), 1.6 + index * 0.7, 2.2 + index * 0.7, (x - 12, y + height), (0.2, 1.2))
+        pop(looping, twinkle(WHITE, 24), 1.6 + index * 0.7, 2.2 + index * 0.7, (x, y + height), (0.2, 1.2))
     return rig
 
 
 def start_button():
-    rig, y = Rig(), -42
-    p = Picture().blur(box(0, y, 320, 100, 50), 12, alpha(WHITE, 0.9))
-    plate(p, box(0, y, 300, 84, 42), MINT, lip=8, line=4).gloss(-122, y + 22, 10)
-    caption(p, "开始游戏", "START", 48, y, 40)
-    key_cap(remote_key(p, -82, y + 16, "OK", 38), -82, y - 22, "Enter", 24)
+    rig, y = Rig(), -38
+    p = Picture().blur(box(0, y, 300, 100, 50), 12, alpha(WHITE, 0.9))
+    plate(p, box(0, y, 280, 84, 42), MINT, lip=8, line=4).gloss(-116, y + 20, 8)
+    caption(p, "开始游戏", "START", 38, y, 38)
+    key_cap(remote_key(p, -76, y + 16, "OK", 34), -76, y - 19, "Enter", 22)
     rig.part("button", p, at=(0, y))
     rig.animation("1_kaishi", 0.35).scale("button", [0, 1], OVERSHOOT)
     rig.animation("2_chixu", 1.1).scale("button", wave(0.035, about=1))
@@ -149,9 +152,9 @@ def stand_on_world(p, things):
 def horizon():
     p = Picture()
     with p.clip(SCREEN):
-        for x, y, width in (-560, -190, 380), (-300, -120, 300), (310, -130, 320), (570, -200, 380):
+        for x, y, width in (-570, -280, 560), (-290, -196, 380), (300, -200, 400), (580, -290, 560):
             p.place(soft_cloud(width, WHITE if x < 0 else "#E3C4F0"), (x, y))
-        stand_on_world(p, [(prop(buildings.lighthouse), 235, 4, 0.3), (tree(), -215, 4, 0.42), (prop(buildings.house, 1), -140, 4, 0.2),
+        stand_on_world(p, [(tree(), -215, 4, 0.42), (prop(buildings.house, 1), -140, 4, 0.2),
                            (tree(nature.BLOSSOM[0]), -76, 4, 0.34), (prop(buildings.bakery), 0, 4, 0.2), (tree(), 76, 4, 0.34),
                            (prop(buildings.shop), 142, 4, 0.2), (pine(), 200, 4, 0.34)])
     return p
@@ -168,28 +171,30 @@ def world():
         for index, x in enumerate(range(-630, 640, 45)):
             p.fill(ellipse(*on_world(x, 56 + index * 17 % 40)[:2], 7, 3), "#DFC283")
             flower(p, *on_world(x + 10, 126 + index * 23 % 50)[:2], (WHITE, YELLOW, PINK)[index % 3])
-        stand_on_world(p, [(prop(nature.bush, 1), -330, 190, 0.7), (prop(nature.toadstools), 300, 182, 0.55),
-                           (prop(nature.bush, 2), 390, 186, 0.6), (prop(street.kerbside), -190, 26, 0.4)])
+        stand_on_world(p, [(prop(nature.bush, 1), -250, 156, 0.5), (prop(nature.toadstools), 235, 154, 0.42)])
     return p
 
 
 def add_friends(rig):
     """Each actor with what it does in a loop."""
-    def partner(name, number, at, scale):
-        return Actor(rig, name, partner_rig(number, CAST_VIEWS[1], FINE_LINE + 0.8), at, scale, "friends", hidden=["shadow"])
+    def partner(name, number, at, scale, hidden=()):
+        return Actor(rig, name, partner_rig(number, CAST_VIEWS[1], FINE_LINE + 0.8), at, scale, "friends", hidden=hidden), ["idle"] * (2 + number % 2)
     rig.bone("friends")
-    return [(partner("tikk", TIKK, (-560, 150), 0.56), ["idle"] * 2), (partner("tevo", TEVO, (-520, -190), 0.98), ["idle"] * 2),
-            (partner("velna", VELNA, (-575, -300), 0.82), ["idle"] * 2),
-            (Actor(rig, "tamo", hero_rig(CAST_VIEWS[1], FINE_LINE), (-362, -236), 1.36, "friends", ["qiang_10"], ["shadow"]), ["1_idle"] * 2),
-            (partner("pim", PIM, (-488, -290), 0.66), ["idle"] * 2)]
+    jets = Picture()
+    for x in -22, 8:
+        props.flame(jets, x - 540, 146, 52)
+    rig.part("jets", jets, "friends", (-540, 140))
+    return [partner("tikk", TIKK, (-530, 118), 0.56, ["shadow"]), partner("tevo", TEVO, (-500, -268), 1.04),
+            (Actor(rig, "tamo", hero_rig(CAST_VIEWS[1], FINE_LINE), (-318, -232), 1.22, "friends", ["qiang_10"]), ["1_idle"] * 2),
+            partner("velna", VELNA, (-572, -302), 0.58)]
 
 
 def add_foes(rig):
     def enemy(name, number, at, scale, skins=()):
-        return Actor(rig, name, ENEMIES[number](ENEMY_VIEWS[1]), at, -scale, "foes", skins, ["shadow"]), ["idle"] * 3
+        return Actor(rig, name, ENEMIES[number](ENEMY_VIEWS[1]), at, -scale, "foes", skins), ["idle"] * (2 + number % 3)
     rig.bone("foes")
-    return [enemy("overlord", OVERLORD, (450, -205), 0.98), enemy("fries", FRIES, (590, -305), 0.72),
-            enemy("gummy", GUMMY, (290, -220), 0.6, ["3_red"]), enemy("jelly", JELLY, (470, -268), 0.6)]
+    return [enemy("overlord", OVERLORD, (456, -252), 0.9), enemy("jelly", JELLY, (584, -306), 0.52),
+            enemy("gummy", GUMMY, (276, -224), 0.52, ["3_red"])]
 
 
 def scene():
@@ -197,8 +202,8 @@ def scene():
     rig.slot("sky", "root", sky(), detail=0.25)
     beams = Picture().fill(rays(0, 0, 860, 15), radial((0, 0), 860, alpha(WHITE, 0.3), alpha(WHITE, 0.05)))
     rig.part("beams", beams, at=SUN, local=True, detail=0.5)
-    drifting = [(saucer(), 520, 268, 0.36, -12), (saucer(), 590, 170, 0.17, 10), (soft_cloud(170), -430, 300, 1, 0),
-                (foods.doughnut(), 385, 318, 1.1, 20), (foods.popcorn(), -400, 190, 1.6, 0), (foods.popcorn(), -455, 232, 1.2, 70)]
+    drifting = [(saucer(), 500, 262, 0.38, -12), (saucer(), 585, 178, 0.16, 10), (soft_cloud(150), -420, 296, 1, 0),
+                (saucer(), 385, 318, 0.12, 14), (soft_cloud(90), -590, 322, 1, 0)]
     for index, (picture, x, y, scale, turn) in enumerate(drifting):
         rig.part(f"drifter{index}", Picture().place(picture, scale=scale, rotate=turn), at=(x, y), local=True)
     rig.bone("land")
@@ -209,12 +214,14 @@ def scene():
     entering, looping = rig.animation("1_ruchang", 1.2), rig.animation("2_chixu", LOOP)
     entering.move("land", {0: (0, -300), 0.45: (0, 0)}, OUT).rotate("beams", [24, 0], OUT)
     entering.move("friends", {0.3: (-520, -160), 0.8: (0, 0)}, OUT).move("foes", {0.5: (520, -160), 1: (0, 0)}, OUT)
-    looping.rotate("beams", [0, -24], LINEAR).move("tikk", wave((4, 12)))
+    looping.rotate("beams", [0, -24], LINEAR).move(("tikk", "jets"), wave((4, 12))).scale("jets", wave((0, 0.15), cycles=14, about=1))
     for index in range(len(drifting)):
         entering.scale(f"drifter{index}", {0.6 + index * 0.05: 0, 0.9 + index * 0.05: 1}, OVERSHOOT)
         looping.move(f"drifter{index}", wave((0, 9 if index % 2 else -9))).rotate(f"drifter{index}", wave(3))
     for actor, actions in cast:
         actor.act(looping, *actions)
+    for animation in entering, looping:
+        animation.rotate("tamo_qiang", wave(3, cycles=2, about=GUN_RAISE))
     return rig
 
 

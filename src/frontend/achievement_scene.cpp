@@ -17,7 +17,7 @@ namespace {
 
 constexpr RowLayout CARD_LAYOUT{.focusPlace = {439, 48}, .pitch = 265};
 constexpr Vec2 CARD_CENTER{439, 317};
-constexpr float ARROW_SPREAD = 1.25f;
+constexpr float ARROW_SPREAD = 1.35f;
 constexpr float CARD_STAGGER = 0.008f;
 constexpr int FOCUS_WITHOUT_CLAIM = 1;
 constexpr const char* SECRET = "???";

@@ -23,7 +23,7 @@ constexpr Vec2 FOCUS_HIDDEN{470, 290};
 constexpr Vec2 FOCUS_PERCHED{470, 493};
 constexpr float HOP_TIME = 0.1f;
 
-constexpr float ARROW_SPREAD = 1.4f;  // the stage frames are wider than the square cards
+constexpr float ARROW_SPREAD = 1.55f;  // the stage frames are wider than the square cards
 constexpr float TITLE_SWAP_SPEED = 1.5f;
 constexpr float SPLAT_SPEED = 1.2f;
 constexpr float SPLAT_DELAY = 0.1f;
@@ -93,7 +93,7 @@ void MapScene::addSigns() {
     rowTitle->setVisible(false);
     background->addDetail(keyHints(), {.z = Backdrop::PANELS});
     selectionGlow =
-        background->addDetail(focusArrows(), {.z = Backdrop::OVER_CARDS, .at = {470, 383}, .scale = ARROW_SPREAD});
+        background->addDetail(focusArrows(), {.z = Backdrop::CARDS, .at = {470, 383}, .scale = ARROW_SPREAD});
     selectionGlow->add(picture("mapScene/020_icon_ditu_r.png"), {.z = -1, .scale = 1 / ARROW_SPREAD});
 
     upArrow =

@@ -3,7 +3,7 @@
 using namespace engine;
 
 namespace {
-constexpr int DIMMEST_PULSE = 130;
+constexpr int DIMMEST_PULSE = 205;
 constexpr int SWAP_TAG = 1;
 }  // namespace
 

@@ -5,14 +5,14 @@
 using namespace engine;
 
 namespace {
-constexpr float TEXT_ROOM = 722;
+constexpr float TEXT_ROOM = 684;
 }
 
 TipBar::TipBar() {
     setCascadeOpacity(true);
     setPosition({540, 220});
     add(picture("mainScene/000_pic_xb_tishi.png"), AT_CORNER);
-    line = add(label(), {.anchor = CenterLeft, .at = {10, 18}});
+    line = add(label(), {.anchor = CenterLeft, .at = {38, 19}});
 }
 
 void TipBar::setText(std::string text) {
