@@ -81,8 +81,8 @@ def answers(y, *keys):
 
 
 @functools.cache
-def text_well(height, width=540):
-    return well(Picture(), box(0, 0, width, height, 20), DUSK)
+def text_well(height):
+    return well(Picture(), box(0, 0, 540, height, 20), DUSK)
 
 
 def vignette(colours, scenery):
@@ -141,7 +141,7 @@ def faces():
             figure(foe(JELLY), 215, 60, -0.6)]),
         MENU_FACE: Face("080caidan", "游戏菜单", "MENU", BLUE, TALL, [
             vignette(DAY, day_out), figure(friend(PIM, view=2), -88, 232, 0.44), figure(friend(VELNA, view=2), 98, 232, -0.46),
-            figure(hero(weapon=None, mood="happy"), 0, 226, 0.56), answers(TALL - 14, CONFIRM, BACK)]),
+            figure(hero(weapon=None, mood="happy"), 0, 226, 0.56), Piece(text_well(30), 0, 40), answers(TALL - 14, CONFIRM, BACK)]),
         13: Face("081shuoming", "操作说明", "HOW TO PLAY", BLUE, SHORT, [answers(SHORT, BACK)]),
         19: Face("083guanyu", "关于", "ABOUT", BLUE, SHORT, [Piece(text_well(168), 0, 237), Piece(team, 0, 368), answers(SHORT, BACK)]),
         22: Face("084tuichu", "退出游戏", "QUIT", TOMATO, SHORT, [
@@ -163,7 +163,7 @@ def faces():
 def pop_up():
     """Layered, because the pause closes with the menu's rise, which must leave whatever face is showing."""
     rig = Rig(layered=True)
-    rig.slot("shade", "root", Picture().fill(box(0, TOP / 2, 1400, 840), alpha(INK, 0.55)), hidden=True, detail=0.05)
+    rig.slot("shade", "root", Picture().fill(box(0, TOP / 2, 1400, 840), "#00000096"), hidden=True, detail=0.05)
     rig.bone("panel")
     rig.part("rays", Picture().fill(rays(0, 0, 520), radial((0, 0), 520, YELLOW, alpha(GOLD, 0.55), alpha(GOLD, 0))), "panel",
              (0, TOP / 2), local=True, hidden=True, detail=0.4)

@@ -54,7 +54,7 @@ def pine():
 def saucer():
     """The Overlord's ship in flight, about its middle."""
     ship = Picture()
-    with ship.clip(rect(-300, 112, 600, 400) | ellipse(0, 150, 260, 72)):
+    with ship.clip(rect(-300, 112, 600, 400) | ellipse(0, 150, 260, 68)):
         ship.place(prop(buildings.burger_saucer, line=4))
     return Picture().place(ship, (0, -180))
 

@@ -184,16 +184,16 @@ def add_friends(rig):
     for x in -22, 8:
         props.flame(jets, x - 540, 146, 52)
     rig.part("jets", jets, "friends", (-540, 140))
-    return [partner("tikk", TIKK, (-530, 118), 0.56, ["shadow"]), partner("tevo", TEVO, (-500, -268), 1.04),
+    return [partner("tikk", TIKK, (-530, 118), 0.56, ["shadow"]),
             (Actor(rig, "tamo", hero_rig(CAST_VIEWS[1], FINE_LINE), (-318, -232), 1.22, "friends", ["qiang_10"]), ["1_idle"] * 2),
-            partner("velna", VELNA, (-572, -302), 0.58)]
+            partner("tevo", TEVO, (-506, -268), 1.02), partner("velna", VELNA, (-566, -304), 0.56)]
 
 
 def add_foes(rig):
     def enemy(name, number, at, scale, skins=()):
         return Actor(rig, name, ENEMIES[number](ENEMY_VIEWS[1]), at, -scale, "foes", skins), ["idle"] * (2 + number % 3)
     rig.bone("foes")
-    return [enemy("overlord", OVERLORD, (456, -252), 0.9), enemy("jelly", JELLY, (584, -306), 0.52),
+    return [enemy("overlord", OVERLORD, (456, -252), 0.9), enemy("jelly", JELLY, (574, -304), 0.5),
             enemy("gummy", GUMMY, (276, -224), 0.52, ["3_red"])]
 
 
@@ -203,7 +203,7 @@ def scene():
     beams = Picture().fill(rays(0, 0, 860, 15), radial((0, 0), 860, alpha(WHITE, 0.3), alpha(WHITE, 0.05)))
     rig.part("beams", beams, at=SUN, local=True, detail=0.5)
     drifting = [(saucer(), 500, 262, 0.38, -12), (saucer(), 585, 178, 0.16, 10), (soft_cloud(150), -420, 296, 1, 0),
-                (saucer(), 385, 318, 0.12, 14), (soft_cloud(90), -590, 322, 1, 0)]
+                (saucer(), 372, 300, 0.11, 14), (soft_cloud(90), -590, 322, 1, 0)]
     for index, (picture, x, y, scale, turn) in enumerate(drifting):
         rig.part(f"drifter{index}", Picture().place(picture, scale=scale, rotate=turn), at=(x, y), local=True)
     rig.bone("land")

@@ -56,7 +56,7 @@ void MenuScene::addItems() {
         const auto icon = frame->add(picture(ITEM_ICONS[item]), AT_CORNER);
         if (item == toInt(MenuItem::Sound)) soundSprite = icon;
     }
-    const auto account = items->add(label("账号:" + HttpUtils::account), {.anchor = BottomLeft, .at = {-255, 30}});
+    const auto account = items->add(label("账号:" + HttpUtils::account), {.anchor = BottomLeft, .at = {-255, 27}});
     shrinkToFit(*account, ACCOUNT_ROOM);
     highlight = items->add(picture("menuScene/080_icon_caidan_bg_r.png"), {.anchor = BottomLeft});
     highlight->run(pulse());
