@@ -15,6 +15,7 @@
 #include "battle/loading_picture.h"
 #include "battle/my_map.h"
 #include "battle/object_manager.h"
+#include "battle/preloader.h"
 #include "battle/tutorial_pictures.h"
 #include "battle/weapon_slots.h"
 #include "foundation/scene_utils.h"
@@ -190,6 +191,7 @@ private:
 
     std::shared_ptr<engine::Node> baseLayer = engine::Layer::create();
     std::optional<LoadingPicture> loadingPicture;
+    Preloader preloader;
     std::string mapName;
     bool isFreePlay = false;
     bool isLoaded = false;

@@ -86,7 +86,9 @@ void GameScene::updateLoading() {
             warmUp();
             break;
         case LoadingStep::Done: finishLoading(); break;
-        default: break;
+        default:
+            if (gameMap) preloader.loadNext();
+            break;
     }
     if (!isLoaded) audio::pauseMusic();
 }
@@ -101,6 +103,8 @@ void GameScene::initUI() {
 }
 
 void GameScene::initLayerUI() {
+    // Drawn behind the cover, the world would make the loading wait for its pictures.
+    baseLayer->setVisible(false);
     const auto gameLayer = add(baseLayer)->add(Layer::create());
     physicsLayer = gameLayer->add(Layer::create());
     uiLayer = baseLayer->add(Layer::create(), {.z = 1});
@@ -160,6 +164,7 @@ void GameScene::warmUp() {
 
 void GameScene::finishLoading() {
     loadingPicture->remove();
+    baseLayer->setVisible(true);
     if (Globe::isPlaySound) audio::resumeMusic();
     if (HttpUtils::introStage > 0) canUseItem = true;
     isLoaded = true;
@@ -174,6 +179,5 @@ void GameScene::giveUpLoading() {
         bankCoins();
     }
     loadingPicture->remove();
-    baseLayer->setVisible(false);
     MessageBox_Tip(gbk("地图加载失败"));
 }

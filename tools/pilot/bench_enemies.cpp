@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "battle/game_scene.h"
 #include "characters/partner.h"
@@ -76,22 +77,21 @@ void equipForAFreeMap() {
     DataManager::partnerIdInGame = {PartnerId::Pim, PartnerId::Tikk};
 }
 
-void drawFrame() {
-    director().draw();
-    director().finishDrawing();
-}
-
-// Gives the longest frame of the loading, in milliseconds.
+// Gives the longest frame of the loading, in milliseconds. It runs at the game's own pace, in which pictures are
+// decoded between the frames.
 double loadBattle(GameRun& game) {
     Timings frames;
     Screens::show(SceneId::Battle);
     while (BattleState::stage == BattleStage::Loading) {
+        const auto nextFrame = std::chrono::steady_clock::now() + std::chrono::duration<double>(director().deltaTime());
         if (!GameRun::popupText().empty()) throw std::runtime_error("the map did not load");
         http::waitUntilIdle();
         frames.time([] {
             director().advance();
-            drawFrame();
+            director().draw();
+            director().finishDrawing();
         });
+        std::this_thread::sleep_until(nextFrame);
     }
     while (!GameScene::getInstance()->isEntered || BattleState::stage != BattleStage::Playing) game.tap(KeyCode::Enter);
     return frames.percentile(100);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/files/asset_error.h"
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 
 fs::path assetFolder = ".";
 std::vector<fs::path> searchPaths{""};
+std::unordered_map<std::string, std::string> foundPaths;  // by name
 std::string writableFolder = "./";
 
 bool writeAll(int file, std::string_view content) {
@@ -43,6 +45,7 @@ void syncFolderOf(const fs::path& path) {
 void setAssetFolder(const std::string& folder) {
     assetFolder = fs::absolute(folder);
     searchPaths = {""};
+    foundPaths.clear();
 }
 
 void addSearchPath(const std::string& folder) {
@@ -58,10 +61,13 @@ const std::string& writablePath() {
 }
 
 std::string fullPath(const std::string& name) {
+    if (const auto known = foundPaths.find(name); known != foundPaths.end()) return known->second;
     for (const fs::path& folder : searchPaths) {
         const fs::path path = (assetFolder / folder / name).lexically_normal();
         std::error_code ignored;
-        if (fs::is_regular_file(path, ignored)) return path;
+        if (!fs::is_regular_file(path, ignored)) continue;
+        if (fs::path(name).is_relative()) foundPaths[name] = path;
+        return path;
     }
     return {};
 }

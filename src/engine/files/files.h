@@ -16,7 +16,7 @@ void addSearchPath(const std::string& folder);
 void setWritablePath(const std::string& folder);
 const std::string& writablePath();
 
-// Empty when there is no such file.
+// Empty when there is no such file. An asset that has been found is not looked for again until the folders change.
 std::string fullPath(const std::string& name);
 bool exists(const std::string& name);
 

@@ -8,17 +8,14 @@
 namespace engine {
 namespace {
 
-// Looks at the header first, so that a damaged one cannot ask for gigabytes.
-void requireSoundHeader(std::string_view bytes) {
-    constexpr std::size_t WidthAt = 16;
-    constexpr std::size_t HeightAt = 20;
+// The header is looked at first, so that a damaged one cannot ask for gigabytes.
+int sideAt(std::string_view bytes, std::size_t at) {
     constexpr std::uint32_t LongestSide = 8192;
-    if (!bytes.starts_with("\x89PNG") || bytes.size() < HeightAt + 4) malformed("not a PNG picture");
-    for (const std::size_t at : {WidthAt, HeightAt}) {
-        std::uint32_t side = 0;
-        for (const char byte : bytes.substr(at, 4)) side = side << 8 | static_cast<std::uint8_t>(byte);
-        if (side > LongestSide) malformed("the picture is larger than ", LongestSide, " pixels");
-    }
+    if (!bytes.starts_with("\x89PNG") || bytes.size() < at + 4) malformed("not a PNG picture");
+    std::uint32_t side = 0;
+    for (const char byte : bytes.substr(at, 4)) side = side << 8 | static_cast<std::uint8_t>(byte);
+    if (side > LongestSide) malformed("the picture is larger than ", LongestSide, " pixels");
+    return static_cast<int>(side);
 }
 
 }  // namespace
@@ -47,14 +44,30 @@ SurfacePtr viewAsSurface(const Image& image) {
                                                          SDL_PIXELFORMAT_RGBA32));
 }
 
-Image Image::load(const std::string& name) {
-    return parseFile(name, [](const std::string& bytes) {
-        requireSoundHeader(bytes);
-        const SurfacePtr surface(
-            IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, "PNG"));
+PngFile PngFile::read(const std::string& name) {
+    constexpr std::size_t WidthAt = 16;
+    constexpr std::size_t HeightAt = 20;
+    IMG_Init(IMG_INIT_PNG);  // here, since the decoder would do it on whichever thread comes first
+    return parseFile(name, [&](const std::string& bytes) {
+        const int height = sideAt(bytes, HeightAt);
+        const int width = sideAt(bytes, WidthAt);
+        return PngFile{name, bytes, width, height};
+    });
+}
+
+Image PngFile::decode() const {
+    const SurfacePtr surface(
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE, "PNG"));
+    try {
         if (!surface) malformed("the picture is damaged (", SDL_GetError(), ')');
         return toImage(*surface);
-    });
+    } catch (const FormatError& error) {
+        throw AssetError(name, error.what());
+    }
+}
+
+Image Image::load(const std::string& name) {
+    return PngFile::read(name).decode();
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -21,4 +21,16 @@ struct Image {
     Color at(int column, int row) const { return pixels[static_cast<std::size_t>(row) * width + column]; }
 };
 
+// A PNG file that has been read but not yet decoded.
+struct PngFile {
+    std::string name;
+    std::string bytes;
+    int width = 0;
+    int height = 0;
+
+    // Both throw AssetError. `decode` may run on any thread.
+    static PngFile read(const std::string& name);
+    Image decode() const;
+};
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 
@@ -9,17 +10,25 @@
 namespace engine {
 
 // A picture that can be drawn. Without a GL context it only knows its size.
+//
+// A large file is decoded on a thread of its own, and the first drawing of it waits for that. Damage behind a sound
+// header is reported then, and the picture stays blank.
 class Texture {
 public:
     // The cached texture of a PNG file; throws AssetError.
     static std::shared_ptr<Texture> load(const std::string& name);
     // Drops the cached textures that nothing uses. The director does this after every scene change.
     static void releaseUnused();
+    // Hands GL one picture whose decoding has ended, to spare its first drawing that. The director does this every
+    // frame.
+    static void uploadOneDecoded();
     // What all textures hold of the graphics memory.
     static std::size_t bytesInUse();
 
     // From a picture whose alpha is not multiplied in.
     explicit Texture(Image image);
+    // Decodes it in the background; needs GL.
+    explicit Texture(PngFile file);
     // With undefined content, to be drawn into.
     Texture(int width, int height);
     ~Texture();
@@ -28,19 +37,28 @@ public:
 
     Size size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     Rect bounds() const { return {0, 0, size().width, size().height}; }
-    unsigned glName() const { return glName_; }
+    unsigned glName() const;
     // True when no pixel lets anything through, so that drawing it needs no blending.
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const;
 
 private:
-    void upload(const Color* pixels);
+    struct Pixels {
+        std::vector<Color> colors;
+        bool opaque = false;
+    };
+
+    static Pixels prepare(Image image);
+    void create();
+    void upload(const Pixels& pixels) const;
+    void finishDecoding() const;
     std::size_t bytes() const;
 
     int width_;
     int height_;
     unsigned glName_ = 0;
     int context_ = 0;
-    bool opaque_ = false;
+    mutable bool opaque_ = false;
+    mutable std::future<Pixels> decoding_;
 };
 
 }  // namespace engine

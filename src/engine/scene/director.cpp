@@ -150,6 +150,7 @@ void Director::changeScenes() {
 
 void Director::draw() {
     if (!display_) return;
+    Texture::uploadOneDecoded();
     const auto [width, height] = display_->pixelSize();
     renderer_->begin({designSize_, width, height});
     renderScenes();

@@ -17,7 +17,7 @@ std::shared_ptr<Sprite> Sprite::create(const std::string& file) {
 }
 
 void Sprite::setTexture(const std::string& file) {
-    setTexture(texture_ && file == file_ ? texture_ : loadOrReport([&] { return Texture::load(file); }));
+    setTexture(file == file_ ? texture_ : loadOrReport([&] { return Texture::load(file); }));
     file_ = file;
 }
 
