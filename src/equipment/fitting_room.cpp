@@ -8,13 +8,17 @@ using namespace engine;
 
 namespace {
 constexpr int POSE_FRAMES = 150;
-}
+constexpr float ZOOM = 1.7f;
+constexpr std::array<Vec2, 2> PEDESTALS = {{{-120, -88}, {130, -88}}};
+}  // namespace
+
+FittingRoom::FittingRoom(Vec2 center) : PreviewFrame(center, "fitting_room", ZOOM) {}
 
 void FittingRoom::onOpened() {
-    for (const Vec2 place : {Vec2{-120, -50}, Vec2{130, -50}}) {
+    for (const Vec2 place : PEDESTALS) {
         const auto model = Player::create(window);
         model->loadRes();
-        model->setPosition(place);
+        model->setPosition(place / ZOOM);
         previewModels.push_back(model);
     }
     changeSuit(triedOn);

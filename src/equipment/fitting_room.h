@@ -10,7 +10,7 @@ enum class HeroAction;
 // The costume screen's two models of the hero: the left one wears his outfit, the right one tries on a costume.
 class FittingRoom : public PreviewFrame {
 public:
-    using PreviewFrame::PreviewFrame;
+    explicit FittingRoom(engine::Vec2 center);
 
     // Dresses both; the costume is a row of DataManager::suitInfo.
     void changeSuit(int costume);

@@ -18,6 +18,7 @@ public:
 protected:
     static constexpr engine::Vec2 PREVIEW_CENTER{985, 450};
     static constexpr engine::Vec2 PORTRAIT_CORNER{18, 587};
+    static constexpr engine::Vec2 ATTRIBUTES_CORNER{422, 583};
 
     virtual void browse() = 0;
     virtual std::string description() const = 0;

@@ -9,7 +9,7 @@ public:
     enum class Phase { Run, Skill };
     static constexpr int PHASE_FRAMES = 90;
 
-    using PreviewFrame::PreviewFrame;
+    explicit PartnerPreview(engine::Vec2 center) : PreviewFrame(center, "yard", ZOOM) {}
 
     // Starts with the run.
     void show(PartnerId newPartner);
@@ -21,6 +21,8 @@ public:
     int effectCount() const { return static_cast<int>(effects->children().size()); }
 
 private:
+    static constexpr float ZOOM = 1.4f;
+
     void startPhase(Phase next);
     void startSkill();
     // Acts on the first "attack" event of this phase.

@@ -61,6 +61,7 @@ void savePartners() {
 
 bool PartnerScene::init() {
     open(Usage::PartnerScreenOpened);
+    background->setRoom("partnerScene/room.png");
     partnerButtons = background->add(std::make_shared<CardRow>(), {.z = Backdrop::CARDS});
     partnerButtons->setFocus(partnerIndex(FIRST_FOCUS));
     return true;
@@ -103,16 +104,16 @@ void PartnerScene::addDisplays() {
 }
 
 void PartnerScene::addAttributePanel() {
-    const auto attributePanel = background->addDetail(group(), {.z = Backdrop::PANELS, .at = {471, 580}});
+    const auto attributePanel = background->addDetail(group(), {.z = Backdrop::PANELS, .at = ATTRIBUTES_CORNER});
     levelRow = attributePanel->add(std::make_shared<AttributeRow>("partnerScene/040_icon_xx_1dengji.png"));
     levelRow->addLevelBar(MAX_PARTNER_LEVEL);
     Vec2 place{0, -55};
     for (const AttributeInfo& info : ATTRIBUTES) {
         attributeRows.push_back(attributePanel->add(std::make_shared<AttributeRow>(info.title), {.at = place}));
-        place.y -= 46;
+        place.y -= 40;
     }
-    attributePanel->add(picture("partnerScene/040_icon_xx_6miaoshu.png"), {.anchor = TopLeft, .at = {0, -240}});
-    skillLabel = attributePanel->add(label(), {.anchor = TopLeft, .at = {5, -270}});
+    attributePanel->add(picture("partnerScene/040_icon_xx_6miaoshu.png"), {.anchor = TopLeft, .at = {0, -216}});
+    skillLabel = attributePanel->add(label(), {.anchor = TopLeft, .at = {12, -247}});
 }
 
 Routine PartnerScene::enter() {

@@ -28,6 +28,7 @@ constexpr RowLayout SHELF_LAYOUT{.focusPlace = {427, 342}, .pitch = 183, .easesS
 bool ShopScene::init() {
     timing.tilt = {.degrees = 90, .stagger = 0};
     open(Usage::ShopOpened);
+    background->setRoom("shopScene/room.png");
     items = background->add(std::make_shared<CardRow>(SHELF_LAYOUT), {.z = Backdrop::CARDS});
     return true;
 }

@@ -29,9 +29,8 @@ constexpr std::array<TabInfo, SUIT_SLOT_COUNT> TABS = {{
 constexpr std::array MATERIALS = {ItemId::Feather, ItemId::Jewel,    ItemId::Leather,
                                   ItemId::Silver,  ItemId::IronWire, ItemId::CopperWire};
 constexpr int MATERIALS_IN_A_ROW = 3;
-constexpr float OWNED_MATERIAL_PITCH = 85;
-constexpr float OWNED_MATERIAL_SCALE = 0.75f;
-constexpr float REQUIRED_MATERIAL_GAP = 10;
+constexpr float MATERIAL_PITCH = 85;
+constexpr float MATERIAL_SCALE = 0.82f;
 
 const char* textOf(CostumeTag tag) {
     switch (tag) {
@@ -75,6 +74,7 @@ bool SuitScene::init() {
     const float pace = MyTime::getInstance()->equipment;
     tempo = {pace, pace, pace};
     open(Usage::CostumeScreenOpened);
+    background->setRoom("suitScene/room.png");
     return true;
 }
 
@@ -110,9 +110,9 @@ void SuitScene::addDisplays() {
     const auto tabSelector = background->addDetail(loopingSkeleton(art::ROW_SELECTOR, "030_ani_xzq_1"),
                                                    {.z = Backdrop::CARDS, .at = {166, 270}});
     tabTitle = tabSelector->add(picture(TABS[tab()].icon), {.anchor = BottomLeft, .at = {-30, -20}});
-    previewFrame = background->addDetail(std::make_shared<FittingRoom>(Vec2{640, 420}), {.z = Backdrop::PANELS});
+    previewFrame = background->addDetail(std::make_shared<FittingRoom>(Vec2{648, 428}), {.z = Backdrop::PANELS});
     previewFrame->changeSuit(focusedCostume());
-    requiredMaterials = background->addDetail(group(), {.z = Backdrop::PANELS, .at = {940, 370}});
+    requiredMaterials = background->addDetail(group(), {.z = Backdrop::PANELS, .at = {1085, 447}});
     showRequiredMaterials();
     addOwnedMaterials();
 }
@@ -122,9 +122,9 @@ void SuitScene::addOwnedMaterials() {
                                                {.z = Backdrop::PANELS, .anchor = BottomLeft, .at = {90, 530}});
     for (int place = 0; place < std::ssize(MATERIALS); ++place) {
         const Vec2 steps{place % MATERIALS_IN_A_ROW, -(place / MATERIALS_IN_A_ROW)};
-        const auto cell = heading->add(
-            materialCell(MATERIALS[place]),
-            {.anchor = BottomLeft, .at = Vec2{0, -78} + steps * OWNED_MATERIAL_PITCH, .scale = OWNED_MATERIAL_SCALE});
+        const auto cell =
+            heading->add(materialCell(MATERIALS[place]),
+                         {.anchor = BottomLeft, .at = Vec2{-4, -88} + steps * MATERIAL_PITCH, .scale = MATERIAL_SCALE});
         ownedMaterialLabels.push_back(addCount(*cell, ""));
     }
 }
@@ -136,8 +136,8 @@ void SuitScene::showRequiredMaterials() {
     requiredMaterials->add(picture("suitScene/050_pic_sxcl.png"));
     float steps = -static_cast<float>(materials.size() - 1) / 2;
     for (const ItemAmount& material : materials) {
-        const auto cell = requiredMaterials->add(materialCell(material.item));
-        cell->setPosition({steps++ * (cell->width() + REQUIRED_MATERIAL_GAP), -70});
+        const auto cell = requiredMaterials->add(materialCell(material.item),
+                                                 {.at = {steps++ * MATERIAL_PITCH, -8}, .scale = MATERIAL_SCALE});
         addCount(*cell, concat("x", material.count));
     }
 }

@@ -17,7 +17,7 @@ struct Contact;
 // battle, but do no damage.
 class WeaponDemo : public PreviewFrame {
 public:
-    using PreviewFrame::PreviewFrame;
+    explicit WeaponDemo(engine::Vec2 center) : PreviewFrame(center, "range") {}
 
     // Starts afresh with a weapon; before the frame has unfolded it only notes which.
     void changeShowAni(int weaponIndex);

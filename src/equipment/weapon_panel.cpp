@@ -24,7 +24,7 @@ constexpr std::array<RowInfo, 4> ROWS = {{
 
 constexpr int ROW_PITCH = 56;
 constexpr Color LOCKED_SKILL_COLOR{128, 128, 128};
-constexpr float SKILL_ROOM = 400;
+constexpr float SKILL_ROOM = 258;
 
 // A weapon that fires without a pause has an interval of 0.
 std::string valueText(float value) {
@@ -43,8 +43,8 @@ WeaponPanel::WeaponPanel() {
         rows[index] = add(std::make_shared<AttributeRow>(ROWS[index].title), {.at = {0, -ROW_PITCH * index}});
         rows[index]->addLevelBar(MAX_WEAPON_LEVEL);
     }
-    add(picture("weaponScene/030_icon_xx_5miaoshu.png"), {.anchor = TopLeft, .at = {5, -230}});
-    skillLabel = add(label(), {.anchor = TopLeft, .at = {5, -270}});
+    add(picture("weaponScene/030_icon_xx_5miaoshu.png"), {.anchor = TopLeft, .at = {0, -226}});
+    skillLabel = add(label(), {.anchor = CenterLeft, .at = {12, -272}});
 }
 
 void WeaponPanel::show(int weaponIndex, const WeaponLevels& preview) {

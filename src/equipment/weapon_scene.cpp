@@ -41,6 +41,7 @@ bool WeaponScene::init() {
     m_pInstanceWeaponScene = sharedAs<WeaponScene>();
     isInWeaponScene = true;
     open(Usage::WeaponScreenOpened);
+    background->setRoom("weaponScene/room.png");
     demo = background->addDetail(std::make_shared<WeaponDemo>(PREVIEW_CENTER), {.z = Backdrop::PANELS});
     return true;
 }
@@ -104,12 +105,13 @@ void WeaponScene::addWeaponCard(CardRow& familyRow, int weapon) {
 void WeaponScene::addDisplays() {
     largePicture = background->addDetail(picture(largePictureOf(focusedId())),
                                          {.z = Backdrop::PANELS, .anchor = TopLeft, .at = PORTRAIT_CORNER});
-    attributePanel = background->addDetail(std::make_shared<WeaponPanel>(), {.z = Backdrop::PANELS, .at = {471, 560}});
+    attributePanel =
+        background->addDetail(std::make_shared<WeaponPanel>(), {.z = Backdrop::PANELS, .at = ATTRIBUTES_CORNER});
 
     const auto weaponFrame = background->addDetail(loopingSkeleton("weaponScene/030_ani_zbgq", "030_ani_zbgq_1"),
                                                    {.z = Backdrop::PANELS, .at = {250, 330}});
     nameLabel = weaponFrame->add(label(), {.anchor = CenterLeft, .at = {-200, 220}});
-    levelLabel = weaponFrame->add(label(), {.anchor = CenterRight, .at = {180, 220}});
+    levelLabel = weaponFrame->add(label(), {.anchor = CenterRight, .at = {132, 220}});
 
     const auto familySelector = background->addDetail(loopingSkeleton(art::ROW_SELECTOR, "030_ani_xzq_1"),
                                                       {.z = Backdrop::CARDS, .at = {166, 270}});

@@ -2,13 +2,21 @@
 
 using namespace engine;
 
+namespace {
+constexpr float DIMMING_SCALE = 2;
+}
+
 Backdrop::Backdrop() {
     constexpr int rearmost = BEHIND_BAR - 1;
     add(picture(art::BACKGROUND), {.z = rearmost, .anchor = BottomLeft});
-    subBgSprite =
-        add(picture("weaponScene/030_pic_black.png"), {.z = rearmost, .anchor = BottomLeft, .scale = 2, .opacity = 0});
+    subBgSprite = add(picture("weaponScene/030_pic_black.png"),
+                      {.z = rearmost, .anchor = BottomLeft, .scale = DIMMING_SCALE, .opacity = 0});
     bottomBar = add(picture(art::BOTTOM_BAR), {.anchor = BottomLeft});
     bottomBar->setY(-barHeight());
+}
+
+void Backdrop::setRoom(const std::string& file) {
+    subBgSprite->add(picture(file), {.anchor = BottomLeft, .scale = 1 / DIMMING_SCALE});
 }
 
 void Backdrop::showDetails(float seconds) {

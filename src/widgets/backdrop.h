@@ -20,6 +20,8 @@ public:
     void showDetails(float seconds);
     void hideDetails(float seconds);
 
+    // A full-screen picture that comes and goes with the dimming, and makes the screen a place of its own.
+    void setRoom(const std::string& file);
     void dim(float seconds) { subBgSprite->run(engine::fadeIn(seconds)); }
     void undim(float seconds) { subBgSprite->run(engine::fadeOut(seconds)); }
 

@@ -10,14 +10,16 @@ constexpr const char* UNFOLD = "040_ani_mnqy_1zhankai";
 constexpr const char* STAY_OPEN = "040_ani_mnqy_2chixu";
 }  // namespace
 
-PreviewFrame::PreviewFrame(Vec2 center) {
+PreviewFrame::PreviewFrame(Vec2 center, const char* skin, float zoom) {
     setCascadeOpacity(true);
     frame = add(skeleton("partnerScene/040_ani_mnqy"), {.at = center});
+    frame->setSkin(skin);
     const auto stencil = Sprite::create();
     stencil->setTextureRect({0, 0, SIZE.width, SIZE.height});
-    window = add(ClippingNode::create(stencil), {.at = center});
-    window->setCascadeOpacity(true);
-    window->setVisible(false);
+    clip = add(ClippingNode::create(stencil), {.at = center});
+    clip->setCascadeOpacity(true);
+    clip->setVisible(false);
+    window = clip->add(group(), {.scale = zoom});
 }
 
 void PreviewFrame::unfold() {
@@ -30,6 +32,6 @@ void PreviewFrame::unfold() {
 }
 
 void PreviewFrame::openWindow() {
-    window->setVisible(true);
+    clip->setVisible(true);
     onOpened();
 }

@@ -7,12 +7,13 @@ class PreviewFrame : public engine::Node {
 public:
     static constexpr engine::Size SIZE{520, 325};
 
-    explicit PreviewFrame(engine::Vec2 center);
-
     void unfold();
-    bool isOpen() const { return window->isVisible(); }
+    bool isOpen() const { return clip->isVisible(); }
 
 protected:
+    // The skin of the frame is the scenery; `zoom` enlarges whatever stands in it.
+    PreviewFrame(engine::Vec2 center, const char* skin, float zoom = 1);
+
     virtual void onOpened() {}
 
     // Shows its children only within the frame, and only once that has unfolded. Its origin is the centre.
@@ -22,4 +23,5 @@ private:
     void openWindow();
 
     SkeletonPtr frame;
+    NodePtr clip;
 };

@@ -1,0 +1,1 @@
+"""The weapon, partner, costume and shop screens."""
