@@ -1,5 +1,6 @@
 #include "foundation/message_scene.h"
 
+#include "engine/scene/color_layer.h"
 #include "engine/scene/director.h"
 #include "engine/text/label.h"
 #include "foundation/scene_utils.h"
@@ -24,6 +25,8 @@ void MessageScene::init(const std::shared_ptr<SceneUtils>& owner, const std::str
     popupOwner = owner;
     messageMode = mode;
 
+    // The shade sets the message off from a panel that is open beneath it.
+    add(ColorLayer::create({0, 0, 0, 150}, DESIGN_SIZE));
     const auto frame = add(SpineUtils::create("000_ani_tanchuang1", "mainScene/000_ani_tanchuang1.json",
                                               "mainScene/000_ani_tanchuang1.atlas", 1),
                            {.z = 1, .at = {640, 125}});

@@ -61,7 +61,6 @@ Routine RowScreen::leaveFor(SceneId next) {
 }
 
 void RowScreen::refresh() {
-    topBar->refresh();
     focusFrame->setVisible(showsFocus());
     arrowSkeleton->setVisible(showsFocus());
 }

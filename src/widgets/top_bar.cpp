@@ -15,7 +15,7 @@ TopBar::TopBar() {
     sign->setVisible(false);
     topInfoLabelVector = {add(label(), {.anchor = Center, .at = {210, 635}, .opacity = 0}),
                           add(label(), {.anchor = Center, .at = {430, 635}, .opacity = 0})};
-    refresh();
+    setUpdating(true);
 }
 
 void TopBar::dropIn(float countFadeTime) {
@@ -31,7 +31,7 @@ void TopBar::riseOut() {
     for (const auto& count : topInfoLabelVector) count->setVisible(false);
 }
 
-void TopBar::refresh() {
+void TopBar::update(float /*dt*/) {
     topInfoLabelVector[0]->setText(std::to_string(DataManager::itemCount(ItemId::Biscuits)));
     topInfoLabelVector[1]->setText(std::to_string(DataManager::itemCount(ItemId::Cheese)));
 }

@@ -4,7 +4,8 @@
 
 #include "widgets/motions.h"
 
-// The sign that drops in at the top left of a screen and shows the player's biscuits and cheese.
+// The sign that drops in at the top left of a screen and shows the player's biscuits and cheese. It keeps them up to
+// date by itself, also under an overlay.
 class TopBar : public engine::Node {
 public:
     static constexpr engine::Vec2 PLACE{295, 590};
@@ -15,7 +16,7 @@ public:
     void dropIn(float countFadeTime);
     void riseOut();
     Condition risen() const { return animationEnd(*sign); }
-    void refresh();
+    void update(float dt) override;
 
     std::array<LabelPtr, 2> topInfoLabelVector;  // biscuits, cheese
 

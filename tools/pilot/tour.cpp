@@ -108,7 +108,7 @@ void Visit::title() {
 
 void Visit::hub() {
     launch([] { HttpUtils::introStage = 1; });
-    shoot("loading", 0s);
+    shoot("loading", 50ms);
     walk->settle();
     shoot("unlocking", 300ms);
     walk->focusCard(toInt(HubButton::Partners));
