@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "pilot/play/skill.h"
+
 // What the command line gives to every command.
 struct PilotOptions {
     int seed = 1;
     std::string profile;  // a file of saves to start from
     std::string shots;    // a folder for pictures; empty means no drawing
     std::string assets = TAMO_ASSETS;
+    Skill skill = Skill::Fair;
 };
 
 // What a command found. Its figures become the last line of output.
@@ -18,6 +21,18 @@ struct Report {
     Json::Value figures{Json::objectValue};
     bool succeeded = true;
 };
+
+struct StageOptions {
+    int number = 1;             // the story from 1 to 20, then the four free maps
+    bool startingGear = false;  // nothing is upgraded first
+};
+
+// Plays one battle. Without a profile, the player has the level and the biscuits that the story would have given him by
+// then, and spends them first.
+Report playStage(const PilotOptions& options, const StageOptions& stage);
+
+// Takes a new account through the story, with no reward video.
+Report playCampaign(const PilotOptions& options);
 
 struct SheetOptions {
     std::string file;  // a TMX map or a skeleton's JSON

@@ -4,6 +4,7 @@
 #include <functional>
 #include <iostream>
 
+#include "data/stage_table.h"
 #include "engine/core/log.h"
 #include "engine/files/asset_error.h"
 #include "pilot/commands.h"
@@ -23,6 +24,8 @@ public:
         app.add_option("--assets", options.assets, "The asset folder");
         app.add_flag_callback(
             "--verbose", [] { engine::setVerboseLog(true); }, "Shows the game's whole log");
+        addStage();
+        addCampaign();
         addTour();
         addSheet();
         addBench();
@@ -34,6 +37,26 @@ public:
 private:
     CLI::App* add(const std::string& name, const std::string& description, const Command& command) {
         return app.add_subcommand(name, description)->callback([this, command] { chosen = command; });
+    }
+
+    void addSkillTo(CLI::App& command) {
+        const std::map<std::string, Skill> skills = {
+            {"fair", Skill::Fair}, {"clumsy", Skill::Clumsy}, {"still", Skill::Still}};
+        command.add_option("--skill", options.skill, "How well the pilot fights (default: fair)")
+            ->transform(CLI::CheckedTransformer(skills).description("{fair,clumsy,still}"));
+    }
+
+    void addStage() {
+        auto* command = add("stage", "Plays one battle", [this] { return playStage(options, stage); });
+        command->add_option("N", stage.number, "A story stage from 1 to 20, or a free map from 21 to 24")
+            ->required()
+            ->check(CLI::Range(1, STORY_STAGE_COUNT + FREE_STAGE_COUNT));
+        command->add_flag("--starting-gear", stage.startingGear, "Upgrades nothing first");
+        addSkillTo(*command);
+    }
+
+    void addCampaign() {
+        addSkillTo(*add("campaign", "Takes a new account through the story", [this] { return playCampaign(options); }));
     }
 
     void addTour() {
@@ -61,6 +84,7 @@ private:
     }
 
     PilotOptions options;
+    StageOptions stage;
     SheetOptions sheet;
     std::vector<std::string> stops;
     int enemies = 0;

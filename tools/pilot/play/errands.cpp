@@ -1,0 +1,160 @@
+#include "pilot/play/errands.h"
+
+#include <algorithm>
+
+#include "battle/game_scene.h"
+#include "characters/player.h"
+#include "data/stage_table.h"
+#include "world/animation_object.h"
+#include "world/battle_zone.h"
+#include "world/born_zone.h"
+#include "world/chest.h"
+#include "world/enemy.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int PATIENCE = framesOf(40);
+constexpr float ANY_WAY = 1e6f;
+constexpr float COIN_REACH = 110;
+constexpr float TOUCH_REACH = 34;
+constexpr float CHEST_REACH = 66;
+constexpr float BESIDE = 100;
+
+Vec2 heroPlace() {
+    return BattleState::player->position();
+}
+
+float gapTo(const std::shared_ptr<MapObject>& object) {
+    return distance(heroPlace(), object->position());
+}
+
+bool isFreeMap() {
+    return StageSelection::typeIndex == StageRow::Free;
+}
+
+template <class Object, class Test>
+std::vector<std::shared_ptr<MapObject>> those(const BattleState::List<Object>& list, Test passes) {
+    std::vector<std::shared_ptr<MapObject>> found;
+    std::ranges::copy_if(list, std::back_inserter(found), [&](const auto& object) { return passes(*object); });
+    return found;
+}
+
+bool isInFence(const MapObject& object) {
+    return std::ranges::any_of(BattleState::battleZoneVector, [&](const auto& zone) {
+        return zone->isActive && zone->getRect().contains(object.position());
+    });
+}
+
+// Inside a fence, whoever keeps it up; elsewhere, whoever is in sight.
+std::vector<std::shared_ptr<MapObject>> foes() {
+    return those(BattleState::enemyVector, [fenced = isFencedIn()](const Enemy& enemy) {
+        return fenced ? enemy.isAlive() && enemy.isActive && isInFence(enemy) : enemy.isFighting();
+    });
+}
+
+bool hasShotAt(const std::shared_ptr<MapObject>& target) {
+    constexpr float SURE_SHARE = 0.9f;
+    const Player& hero = *BattleState::player;
+    return gapTo(target) < SURE_SHARE * static_cast<float>(hero.weapon->range) &&
+           FloorPlan::hasLineOfFire(hero.hitBoxCenter, target->hitBoxCenter);
+}
+
+}  // namespace
+
+bool isFencedIn() {
+    return std::ranges::any_of(BattleState::battleZoneVector, [](const auto& zone) { return zone->isActive; });
+}
+
+Errands::Urge Errands::choose(int frames) {
+    framesPursued += frames;
+    std::erase_if(givenUp, [](const auto& object) { return object.expired(); });
+    if (isFreeMap()) {
+        if (collectDrop() || fetchChest() || seekShot() || breakBin()) return Urge::Strong;
+        return roam() ? Urge::Mild : Urge::None;
+    }
+    if (seekShot()) return Urge::Strong;
+    if (collectDrop()) return Urge::Mild;
+    if (isFencedIn() || !foes().empty()) return Urge::None;
+    return fetchChest() || breakBin() || followArrow() ? Urge::Strong : Urge::None;
+}
+
+bool Errands::routeTo(Vec2 goal, float reach) {
+    return floor.route(heroPlace(), goal, reach);
+}
+
+// The hero aims by himself, and at walls too, so it is his choice of target that needs a free line.
+bool Errands::seekShot() {
+    if (const auto locked = inPlay(BattleState::player->lockTarget)) {
+        if (hasShotAt(locked)) return false;
+        if (pursue({locked}, BESIDE, ANY_WAY)) return true;
+    }
+    // Only a fence leaves no choice but to keep on at an enemy.
+    if (isFencedIn()) framesPursued = 0;
+    return pursue(foes(), BESIDE, ANY_WAY);
+}
+
+bool Errands::collectDrop() {
+    constexpr float FARTHEST = 900;
+    const auto resting = [](bool coins) {
+        return those(BattleState::dropVector, [coins](const Drop& drop) {
+            const bool isLoose = drop.getStage() == DropStage::Resting || drop.getStage() == DropStage::Popping;
+            return isLoose && drop.isCoin() == coins && drop.parent();
+        });
+    };
+    return pursue(resting(false), TOUCH_REACH, FARTHEST) || pursue(resting(true), COIN_REACH, FARTHEST);
+}
+
+bool Errands::fetchChest() {
+    constexpr float NOTICED_WITHIN = 800;
+    constexpr float FARTHEST = 1600;
+    const auto chests = those(BattleState::chestVector, [](const Chest& chest) {
+        const bool isNoticed = isFreeMap() || distance(heroPlace(), chest.position()) < NOTICED_WITHIN;
+        return chest.isActive && chest.getStage() == ChestStage::Closed && isNoticed;
+    });
+    return pursue(chests, CHEST_REACH, isFreeMap() ? ANY_WAY : FARTHEST);
+}
+
+bool Errands::breakBin() {
+    constexpr float FARTHEST = 600;
+    const auto bins = those(BattleState::animationObjectVector, [](const AnimationObject& scenery) {
+        return scenery.sceneryKind == SceneryKind::Bin && scenery.parent() && !scenery.isBroken();
+    });
+    return pursue(bins, BESIDE, FARTHEST);
+}
+
+bool Errands::followArrow() {
+    const auto& target = scene.guideArrow->target;
+    return target && (routeTo(*target, TOUCH_REACH) || routeTo(*target, CHEST_REACH));
+}
+
+bool Errands::roam() {
+    const auto& zones = BattleState::bornZoneVector;
+    const auto gap = [](const auto& zone) { return distance(heroPlace(), zone->getRect().center()); };
+    const auto nearest = std::ranges::min_element(zones, {}, gap);
+    return nearest != zones.end() && routeTo((*nearest)->getRect().center(), 2 * BESIDE);
+}
+
+bool Errands::pursue(std::vector<Object> candidates, float reach, float farthest) {
+    std::erase_if(candidates, [this](const Object& object) { return isGivenUp(object); });
+    if (candidates.empty()) return false;
+    // Keeping to one saves the hero from dithering between two.
+    const auto kept = std::ranges::find(candidates, pursued.lock());
+    const Object object = kept != candidates.end() ? *kept : std::ranges::min(candidates, {}, gapTo);
+    if (kept == candidates.end()) framesPursued = 0;
+
+    const bool hasWay = routeTo(object->position(), reach);
+    if (hasWay && framesPursued < PATIENCE && floor.wayLeft(heroPlace()) < farthest) {
+        pursued = object;
+        return true;
+    }
+    // An enemy moves on, and what lies beyond a fence can be had later.
+    const bool mayChange = object->type == MapObjectType::Enemy || isFencedIn();
+    if (framesPursued >= PATIENCE || (!hasWay && !mayChange)) givenUp.push_back(object);
+    return false;
+}
+
+bool Errands::isGivenUp(const Object& object) const {
+    return std::ranges::any_of(givenUp, [&](const auto& each) { return each.lock() == object; });
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "pilot/play/floor_plan.h"
+
+class GameScene;
+class MapObject;
+
+// Whether a fence is up.
+bool isFencedIn();
+
+// Decides where the hero should go next on one map: to a shot at an enemy, to drops, chests and bins, and after the
+// guide arrow. On a free map, which has no arrow, he goes for every chest and then stays where the enemies appear.
+class Errands {
+public:
+    // How much a pixel of the way is worth against the danger on it.
+    enum class Urge { None, Mild, Strong };
+
+    Errands(const GameScene& scene, FloorPlan& floor) : scene(scene), floor(floor) {}
+
+    // Routes the floor to the errand. `frames` have passed since the last call.
+    Urge choose(int frames);
+
+private:
+    using Object = std::shared_ptr<MapObject>;
+
+    bool routeTo(engine::Vec2 goal, float reach);
+    bool seekShot();
+    bool collectDrop();
+    bool fetchChest();
+    bool breakBin();
+    bool followArrow();
+    bool roam();
+
+    // Routes to the nearest of the candidates that is no longer a walk than `farthest`. One that takes too long is
+    // given up for good.
+    bool pursue(std::vector<Object> candidates, float reach, float farthest);
+    bool isGivenUp(const Object& object) const;
+
+    const GameScene& scene;
+    FloorPlan& floor;
+    std::weak_ptr<MapObject> pursued;
+    int framesPursued = 0;
+    std::vector<std::weak_ptr<MapObject>> givenUp;
+};

@@ -1,0 +1,154 @@
+#include "pilot/play/floor_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "battle/map_objects.h"
+#include "characters/player.h"
+#include "world/animation_object.h"
+#include "world/battle_state.h"
+#include "world/battle_zone.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float CELL = 16;
+constexpr int UNREACHED = std::numeric_limits<int>::max();
+// A hero who leans on a wall stands in a blocked cell, but no farther than this from a free one.
+constexpr int LEAN = 2;
+// The flood goes on for so many cells beyond the hero, so that it also covers where he may dodge to.
+constexpr int FLOOD_MARGIN = 24;
+
+// The scenery and the fences that are now in the hero's way.
+std::vector<Rect> movableObstacles() {
+    std::vector<Rect> found;
+    for (const auto& scenery : BattleState::animationObjectVector) {
+        const bool isPassable = scenery->type == kDoorType || scenery->type == kPassableType;
+        if (scenery->isActive && !isPassable) found.push_back(scenery->getRect());
+    }
+    for (const auto& zone : BattleState::battleZoneVector) {
+        if (!zone->isActive) continue;
+        for (const auto& tile : zone->fenceSprites) found.push_back(tile->bounds());
+    }
+    return found;
+}
+
+// The places from which the hero's feet touch an obstacle.
+Rect grownByFeet(const Rect& obstacle) {
+    const Player& hero = *BattleState::player;
+    const Size feet = hero.collisionRects[Figure::kFeet].size();
+    return {obstacle.x - feet.width / 2, obstacle.y - feet.height + hero.footOffset, obstacle.width + feet.width,
+            obstacle.height + feet.height};
+}
+
+}  // namespace
+
+FloorPlan::Cell FloorPlan::cellAt(Vec2 place) {
+    return {static_cast<int>(std::floor(place.x / CELL)), static_cast<int>(std::floor(place.y / CELL))};
+}
+
+void FloorPlan::refresh() {
+    std::vector<Rect> found = movableObstacles();
+    if (movableCount == found.size()) return;
+    movableCount = found.size();
+
+    const Rect map{0, 0, BattleState::mapWidth, BattleState::mapHeight};
+    for (const Collision* wall : BattleState::m_pInstanceGameScene->getCollisions(map, false)) {
+        found.push_back(wall->getRect());
+    }
+    columns = static_cast<int>(map.width / CELL);
+    rows = static_cast<int>(map.height / CELL);
+    blocked.assign(static_cast<std::size_t>(columns) * rows, false);
+    obstacles.clear();
+    for (const Rect& obstacle : found) block(obstacles.emplace_back(grownByFeet(obstacle)));
+    routedGoal.reset();
+}
+
+void FloorPlan::block(const Rect& area) {
+    const Cell first = cellAt(area.origin());
+    const Cell last = cellAt({area.right(), area.top()});
+    for (int row = std::max(first.row, 0); row <= std::min(last.row, rows - 1); ++row) {
+        for (int column = std::max(first.column, 0); column <= std::min(last.column, columns - 1); ++column) {
+            blocked[indexOf({column, row})] = true;
+        }
+    }
+}
+
+bool FloorPlan::hasRoomAt(Vec2 place) const {
+    constexpr float FLUSH = 0.1f;
+    const Cell cell = cellAt(place);
+    if (isFree(cell)) return true;
+    return isOnMap(cell) && std::ranges::none_of(obstacles, [place](const Rect& area) {
+               return place.x > area.left() + FLUSH && place.x < area.right() - FLUSH &&
+                      place.y > area.bottom() + FLUSH && place.y < area.top() - FLUSH;
+           });
+}
+
+bool FloorPlan::hasLineOfFire(Vec2 from, Vec2 to) {
+    constexpr float STRIDE = 24;
+    const int strides = static_cast<int>(distance(from, to) / STRIDE);
+    for (int stride = 1; stride < strides; ++stride) {
+        const Vec2 point = mix(from, to, static_cast<float>(stride) / static_cast<float>(strides));
+        if (touchesWall({point.x, point.y, 0, 0})) return false;
+    }
+    return true;
+}
+
+bool FloorPlan::route(Vec2 start, Vec2 goal, float reach) {
+    const Cell goalCell = cellAt(goal);
+    const int reachInCells = static_cast<int>(reach / CELL);
+    const bool isSameGoal = routedGoal == goalCell && routedReach == reachInCells;
+    if (isSameGoal && floodedSteps == UNREACHED) return wayLeft(start).has_value();
+    if (const auto way = isSameGoal ? wayLeft(start) : std::nullopt) {
+        if (static_cast<int>(*way / CELL) + FLOOD_MARGIN / 2 < floodedSteps) return true;
+    }
+    routedGoal = goalCell;
+    routedReach = reachInCells;
+    flood(cellAt(start), goalCell, reachInCells);
+    return wayLeft(start).has_value();
+}
+
+void FloorPlan::flood(Cell start, Cell goal, int reach) {
+    steps.assign(blocked.size(), UNREACHED);
+    floodedSteps = UNREACHED;
+    std::vector<Cell> queue;
+    const auto visit = [&](Cell cell, int count) {
+        if (!isFree(cell) || steps[indexOf(cell)] != UNREACHED) return;
+        steps[indexOf(cell)] = count;
+        queue.push_back(cell);
+    };
+    for (int up = -reach; up <= reach; ++up) {
+        for (int across = -reach; across <= reach; ++across) {
+            if (up * up + across * across <= reach * reach) visit({goal.column + across, goal.row + up}, 0);
+        }
+    }
+    // The queue grows while it is walked.
+    for (std::size_t next = 0; next < queue.size();) {
+        const Cell cell = queue[next++];
+        const int count = steps[indexOf(cell)];
+        if (count >= floodedSteps) return;
+        const bool isAtStart = std::abs(cell.column - start.column) <= LEAN && std::abs(cell.row - start.row) <= LEAN;
+        if (isAtStart) floodedSteps = std::min(floodedSteps, count + FLOOD_MARGIN);
+        for (const auto& [across, up] : std::array<Cell, 4>{{{1, 0}, {-1, 0}, {0, 1}, {0, -1}}}) {
+            visit({cell.column + across, cell.row + up}, count + 1);
+        }
+    }
+}
+
+std::optional<float> FloorPlan::wayLeft(Vec2 place) const {
+    const Cell cell = cellAt(place);
+    // Leaving the wall counts double, so that every step away from it is a gain.
+    const int spread = isFree(cell) ? 0 : LEAN;
+    int fewest = UNREACHED;
+    for (int up = -spread; up <= spread; ++up) {
+        for (int across = -spread; across <= spread; ++across) {
+            const Cell near{cell.column + across, cell.row + up};
+            if (!isOnMap(near) || steps[indexOf(near)] == UNREACHED) continue;
+            fewest = std::min(fewest, steps[indexOf(near)] + 2 * (std::abs(up) + std::abs(across)));
+        }
+    }
+    if (fewest == UNREACHED) return std::nullopt;
+    return static_cast<float>(fewest) * CELL;
+}
