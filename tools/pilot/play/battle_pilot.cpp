@@ -9,6 +9,7 @@
 #include "battle/pause_scene.h"
 #include "battle/result_scene.h"
 #include "characters/player.h"
+#include "data/data_manager.h"
 #include "data/stage_table.h"
 #include "engine/core/log.h"
 #include "pilot/game_run.h"
