@@ -15,11 +15,10 @@ PreviewFrame::PreviewFrame(Vec2 center, const char* skin, float zoom) {
     frame = add(skeleton("partnerScene/040_ani_mnqy"), {.at = center});
     frame->setSkin(skin);
     const auto stencil = Sprite::create();
-    stencil->setTextureRect({0, 0, SIZE.width, SIZE.height});
-    clip = add(ClippingNode::create(stencil), {.at = center});
-    clip->setCascadeOpacity(true);
-    clip->setVisible(false);
-    window = clip->add(group(), {.scale = zoom});
+    stencil->setTextureRect({0, 0, SIZE.width / zoom, SIZE.height / zoom});
+    window = add(ClippingNode::create(stencil), {.at = center, .scale = zoom});
+    window->setCascadeOpacity(true);
+    window->setVisible(false);
 }
 
 void PreviewFrame::unfold() {
@@ -32,6 +31,6 @@ void PreviewFrame::unfold() {
 }
 
 void PreviewFrame::openWindow() {
-    clip->setVisible(true);
+    window->setVisible(true);
     onOpened();
 }

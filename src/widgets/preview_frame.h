@@ -8,7 +8,7 @@ public:
     static constexpr engine::Size SIZE{520, 325};
 
     void unfold();
-    bool isOpen() const { return clip->isVisible(); }
+    bool isOpen() const { return window->isVisible(); }
 
 protected:
     // The skin of the frame is the scenery; `zoom` enlarges whatever stands in it.
@@ -23,5 +23,4 @@ private:
     void openWindow();
 
     SkeletonPtr frame;
-    NodePtr clip;
 };
