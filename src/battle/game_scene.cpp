@@ -60,7 +60,7 @@ void GameScene::initVariables() {
 }
 
 void GameScene::update(float dt) {
-    baseLayer->setFrozen(false);
+    if (baseLayer->isFrozen()) thawWorld();
     updateNextReleaseKey();
     if (!HttpUtils::getInstance()->isFinished && stage != BattleStage::Loading) return;
 
@@ -223,7 +223,13 @@ void GameScene::updateResult() {
 void GameScene::openPause() {
     leaveStage(BattleStage::Pause);
     baseLayer->setFrozen(true);
+    silencedLoops = audio::pauseLoopingEffects();
     openOverlay(PauseScene::create());
+}
+
+void GameScene::thawWorld() {
+    baseLayer->setFrozen(false);
+    for (const audio::EffectId effect : silencedLoops) audio::resumeEffect(effect);
 }
 
 void GameScene::updateTutorial() {

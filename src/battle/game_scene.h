@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "battle/ammo_counter.h"
 #include "battle/battle_camera.h"
@@ -18,6 +19,7 @@
 #include "battle/preloader.h"
 #include "battle/tutorial_pictures.h"
 #include "battle/weapon_slots.h"
+#include "engine/audio/audio.h"
 #include "foundation/scene_utils.h"
 #include "world/battle_state.h"
 
@@ -121,6 +123,7 @@ private:
     void updatePartnerSkill(float dt);
     void updateResult();
     void openPause();
+    void thawWorld();
     void updateTutorial();
     void redrawHud();
     void closeDialogs();
@@ -202,4 +205,5 @@ private:
     int heldKeys = 0;
     int releasedKeys = 0;
     std::optional<ZoneCountdown> zoneCountdown;
+    std::vector<engine::audio::EffectId> silencedLoops;  // by the pause
 };

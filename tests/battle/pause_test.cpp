@@ -16,9 +16,11 @@ TEST(Pause, FreezesAFlameThatIsBurningAnEnemy) {
     const int hp = enemy->hp;
     battle.run(5s);
     EXPECT_EQ(enemy->hp, hp);
+    EXPECT_EQ(engine::audio::loopingEffectCount(), 0);
 
     battle.resume();
-    battle.run(1s);
+    battle.step(3);
+    EXPECT_EQ(engine::audio::loopingEffectCount(), 1);
     EXPECT_LT(enemy->hp, hp);
     EXPECT_EQ(director().timeScale(), 1);
 }

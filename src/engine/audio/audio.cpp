@@ -219,6 +219,15 @@ void pauseAllEffects() {
     for (int index = 0; index < ChannelCount; ++index) setPaused(index, true);
 }
 
+std::vector<EffectId> pauseLoopingEffects() {
+    std::vector<EffectId> paused;
+    for (const Channel& channel : mixer.channels) {
+        if (channel.loops && !channel.paused) paused.push_back(channel.effect);
+    }
+    std::ranges::for_each(paused, pauseEffect);
+    return paused;
+}
+
 void stopAllEffects() {
     for (int index = 0; index < ChannelCount; ++index) stopChannel(index);
 }

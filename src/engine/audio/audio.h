@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // One piece of music and many effects. Without a sound card everything works, silently; a missing file is reported
 // as an asset error either way.
@@ -41,6 +42,8 @@ void pauseEffect(EffectId effect);
 void resumeEffect(EffectId effect);
 void stopEffect(EffectId effect);
 void pauseAllEffects();
+// Pauses the looping effects that are playing, and gives them, to be resumed later.
+std::vector<EffectId> pauseLoopingEffects();
 void stopAllEffects();
 // Looping effects that are neither paused nor stopped.
 int loopingEffectCount();
