@@ -50,13 +50,15 @@ def team(level, colour, *partners):
 
 
 def rack(level, colour, *numbers):
-    return [*(gun(number, -12, 36 / len(numbers) * (len(numbers) - 1) - index * 36, 86, 10) for index, number in enumerate(numbers)),
+    return [*(gun(number, -12, 36 / len(numbers) * (len(numbers) - 1) - index * 36, 86, 10)
+              for index, number in enumerate(numbers)),
             medal(level, colour)]
 
 
 def earth():
     globe = circle(0, 0, 46)
-    land = blob((-40, 26), (-10, 34), (-4, 12), (-20, -2), (-14, -28), (-34, -12)) | blob((14, 30), (44, 20), (40, -16), (22, -24), (12, 4))
+    land = (blob((-40, 26), (-10, 34), (-4, 12), (-20, -2), (-14, -28), (-34, -12))
+            | blob((14, 30), (44, 20), (40, -16), (22, -24), (12, 4)))
     return Picture(line=2.5).draw(globe, SKY, marks=[(land, GREEN)])
 
 
@@ -71,20 +73,25 @@ def headings():
         ("危险的早晨", "A risky morning", [at(head(0, "shock"), -20, 8, 84), at(gummy, 36, -8, -80)]),
         ("我是特工！", "Secret agent", [at(hero(view=2, costumes=(204, 305), shadow=False), size=112)]),
         ("名侦探塔莫", "Ace detective", [at(head(0), -12, 6, 92), at(things.magnifier(), 24, -12, 76)]),
-        ("幕后黑手", "The mastermind", [at(foe(OVERLORD).silhouette("#4A3470"), size=112), at(lettering(Picture(), "?", 0, 0, 60, YELLOW), size=50)]),
-        ("不放走一个", "None escapes", [at(foe(OVERLORD, 3, "run", 0.3), 10, 0, 104), at(badge("target", RED), -30, -18, 54)]),
+        ("幕后黑手", "The mastermind",
+         [at(foe(OVERLORD).silhouette("#4A3470"), size=112), at(lettering(Picture(), "?", 0, 0, 60, YELLOW), size=50)]),
+        ("不放走一个", "None escapes",
+         [at(foe(OVERLORD, 3, "run", 0.3), 10, 0, 104), at(badge("target", RED), -30, -18, 54)]),
         ("大对决", "The showdown", [at(foe(OVERLORD), 28, 10, -88), at(head(0, "fierce", 2), -12, -24, 66)]),
-        ("世界和平", "World peace", [at(earth(), size=92), at(badge("heart", PINK), 36, 30, 40, -15), at(head(0, "happy"), -30, -24, 56)]),
+        ("世界和平", "World peace",
+         [at(earth(), size=92), at(badge("heart", PINK), 36, 30, 40, -15), at(head(0, "happy"), -30, -24, 56)]),
         ("拆弹部队", "Bomb squad", [at(bomb, size=112)]),
     ]
     feasts = [
         ("消遣小食", "A light snack", [at(things.biscuit_heap(2), size=80)]),
         ("开胃菜", "The starter", [at(things.dish(), 0, -30, 112), at(things.biscuit_heap(3), 0, 2, 80)]),
-        ("绝对大餐", "A real feast", [at(things.dish(), 0, -38, 120), at(things.biscuit_heap(5), 0, 4, 104), at(badge("star", WHITE), 42, 34, 26)]),
+        ("绝对大餐", "A real feast",
+         [at(things.dish(), 0, -38, 120), at(things.biscuit_heap(5), 0, 4, 104), at(badge("star", WHITE), 42, 34, 26)]),
     ]
     hunts = [
         ("第一滴血", "First blood", [at(effects.splat(RED, 40), size=108), at(gummy, size=92, turn=-30)]),
-        ("地球保卫者", "Earth's guardian", [at(earth(), -12, 6, 88), at(symbol(badge("shield", GOLD), "paw", 0, 2, 24), 28, -16, 66)]),
+        ("地球保卫者", "Earth's guardian",
+         [at(earth(), -12, 6, 88), at(symbol(badge("shield", GOLD), "paw", 0, 2, 24), 28, -16, 66)]),
         ("鸡蛋飞啊飞", "Flying eggs", armed(11, foods.fried_egg(), foods.egg())),
         ("肉汁四溅", "Gravy everywhere", armed(12, foods.drumstick())),
         ("早上好！", "Good morning!", armed(21, foods.toast())),
@@ -97,7 +104,8 @@ def headings():
     ]
     names = (("尽职主人", "A devoted owner"), ("最好的伙伴", "Best friend"), ("女朋友", "Girlfriend"), ("最漂亮的猫", "Best in show"),
              ("猫鼠一家亲", "Cat and mouse"), ("流浪猫", "The stray"))
-    friends = [(*name, [at(head(number), size=104), at(badge("heart", TOMATO), 42, -30, 30, -12)]) for number, name in enumerate(names, 1)] + [
+    friends = [(*name, [at(head(number), size=104), at(badge("heart", TOMATO), 42, -30, 30, -12)])
+               for number, name in enumerate(names, 1)] + [
         ("好伙伴", "Good company", team("10", BRONZE, DORO, TIKK)),
         ("同仇敌忾", "Side by side", team("20", BRONZE, TEVO, VELNA, PIM)),
         ("精英团队", "The elite", team("50", STEEL, TIKK, GORM, TEVO)),
@@ -131,7 +139,8 @@ def card():
     well(plate(p, rect(5, 10, CARD_WIDTH - 10, CARD_HEIGHT - 14, 30), BISCUIT, shine=False), face, CREAM)
     paw_prints(p, face, alpha(BISCUIT, 0.14), 70)
     well(p, rect(28, 256, 234, 136, 16), DUSK).fill(rect(40, 323, 210, 2), alpha(WHITE, 0.12))
-    well(p, rect(28, 84, 234, 164, 16), PERIWINKLE).place(things.trophy().silhouette(alpha(WHITE, 0.22)), (145, 124), 0.62)
+    well(p, rect(28, 84, 234, 164, 16), PERIWINKLE).place(things.trophy().silhouette(alpha(WHITE, 0.22)), (145, 124),
+                                                          0.62)
     return well(p, rect(86, 33, 168, 34, 17)).place(things.trophy(4.5), (54, 51), 0.42)
 
 
@@ -145,7 +154,8 @@ def rewards():
     pictures = {"1nailao": things.cheese(4), "2binggan": biscuit(1.5)}
     pictures |= {name: item_picture(item) for item, name in enumerate(("3ufo", "4yaokongqi", "5lajiao"), 11)}
     return pictures | {name: material(item, 1.5)
-                       for item, name in enumerate(("6yumao", "7zhubao", "8pige", "9suiyin", "10tiesi", "11tongsi"), 101)}
+                       for item,
+                       name in enumerate(("6yumao", "7zhubao", "8pige", "9suiyin", "10tiesi", "11tongsi"), 101)}
 
 
 def notice():
@@ -179,6 +189,7 @@ def cards(out):
     out.png(f"{FOLDER}_jindu.png", bar(166, 34))
     out.png(f"{FOLDER}_yiwancheng.png", claimed_stamp())
     for name, picture in rewards().items():
-        out.png(f"{FOLDER}jp_{name}.png", Picture(56, 56).place(sticker(Picture().fit(picture, 0, 0, 46, 46), 2), (26, 29)))
+        out.png(f"{FOLDER}jp_{name}.png",
+                Picture(56, 56).place(sticker(Picture().fit(picture, 0, 0, 46, 46), 2), (26, 29)))
     with Atlas(out, "achievementScene/notice") as atlas:
         atlas.add("achievementScene/000_ani_chengjiu", notice())

@@ -43,7 +43,8 @@ class Actor:
 
     def act(self, animation, *actions):
         """Plays the animations whose names end so, one after another, at the pace that fills the scene's."""
-        played = [next(each for name, each in self.source.animations.items() if name.endswith(action)) for action in actions]
+        played = [next(each for name, each in self.source.animations.items() if name.endswith(action))
+                  for action in actions]
         pace = animation.duration / sum(each.duration for each in played)
         for kind, target in dict.fromkeys(timeline for each in played for timeline in each.timelines):
             if kind not in BONE_REST and target not in self.slots:

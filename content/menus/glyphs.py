@@ -5,7 +5,8 @@ from kit import *
 
 def paw():
     toes = [ellipse(x, y, 2.5, 3.3, turn) for x, y, turn in ((-7.4, 1, 25), (-2.9, 6, 8), (2.9, 6, -8), (7.4, 1, -25))]
-    return union(blob((0, 0.8), (3.6, -1.8), (6, -6), (3.4, -8.6), (0, -7.8), (-3.4, -8.6), (-6, -6), (-3.6, -1.8)), *toes)
+    return union(blob((0, 0.8), (3.6, -1.8), (6, -6), (3.4, -8.6), (0, -7.8), (-3.4, -8.6), (-6, -6), (-3.6, -1.8)),
+                 *toes)
 
 
 def arrow_head():
@@ -69,7 +70,8 @@ GLYPHS = {
                             *(capsule(polar(5.5, turn), polar(9.6, turn), 2.4) for turn in range(0, 360, 90))),
     "clock": lambda: circle(0, 0, 10) - stroke([(0, 6), (0, 0), (4.2, -2.6)], 2.4, smooth=False),
     "flag": lambda: capsule((-7, -9), (-7, 9), 2.6) | path("M-7 9 Q-2 11 1 8.4 Q5 6 9 8 V-2 Q5 -4 1 -1.6 Q-2 1 -7 -1"),
-    "fish": lambda: (ellipse(2.6, 0, 8, 5.4) | polygon((-3, 0), (-10.5, 6), (-10.5, -6), round=1.2)) - circle(6, 1.2, 1.2),
+    "fish": lambda: (ellipse(2.6, 0, 8, 5.4) | polygon((-3, 0), (-10.5, 6), (-10.5, -6),
+                                                       round=1.2)) - circle(6, 1.2, 1.2),
     "sparkle": lambda: path("M0 10 Q1.4 1.4 10 0 Q1.4 -1.4 0 -10 Q-1.4 -1.4 -10 0 Q-1.4 1.4 0 10"),
 }
 

@@ -9,7 +9,7 @@ from effects.throws import fling, pop, scatter
 from elements.chest import chest
 from elements.drops import biscuit, material
 from kit import *
-from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, NIGHT, ORANGE, PINK, PURPLE, SKY, TOMATO, WOOD, YELLOW
+from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, NIGHT, ORANGE, PINK, PURPLE, TOMATO, WOOD, YELLOW
 from places import buildings, nature, street
 from weapons import foods
 
@@ -27,11 +27,13 @@ LIGHT_ORIGIN = -200, 200  # in the hero's skeleton
 
 def bunting(p, start, end, sag, count):
     def at(share):
-        return start[0] + (end[0] - start[0]) * share, start[1] + (end[1] - start[1]) * share - 4 * sag * share * (1 - share)
+        x, y = (first + (last - first) * share for first, last in zip(start, end))
+        return x, y - 4 * sag * share * (1 - share)
     for flag in range(count):
         (left, left_y), (right, right_y) = at((flag + 0.12) / count), at((flag + 0.88) / count)
         tip = (left + right) / 2 + (right_y - left_y) * 0.8, (left_y + right_y) / 2 - 27
-        p.flat(polygon((left, left_y), (right, right_y), tip, round=2), (TOMATO, GOLD, MINT, WHITE, PINK)[flag % 5], 1.5)
+        p.flat(polygon((left, left_y), (right, right_y), tip, round=2), (TOMATO, GOLD, MINT, WHITE, PINK)[flag % 5],
+               1.5)
     return p.line([at(step / 20) for step in range(21)])
 
 
@@ -55,7 +57,8 @@ def square(p):
 
 def background():
     p = Picture(SCREEN_WIDTH, SCREEN_HEIGHT)
-    p.fill(rect(*p.frame), linear((0, SCREEN_HEIGHT), (0, 380), "#3C9FF2", "#8FD8FF", "#FFF6D6")).glow(HERO_X, 450, 380, "#FFFBE0")
+    p.fill(rect(*p.frame), linear((0, SCREEN_HEIGHT), (0, 380), "#3C9FF2", "#8FD8FF", "#FFF6D6"))
+    p.glow(HERO_X, 450, 380, "#FFFBE0")
     arrange(p, [(soft_cloud(260), 560, 560, 1), (soft_cloud(200), 1010, 590, -1), (soft_cloud(200), 20, 640, 1),
                 (soft_cloud(110), 800, 672, 1), (saucer(), 610, 668, 0.17, 10), (saucer(), 930, 655, 0.1, -12)])
     skyline(p, 400, 1120, 370, 150, "#B4D6F2", alpha(WHITE, 0.7), seed=4)
@@ -68,8 +71,10 @@ def background():
                 (prop(buildings.bakery), 305, base - 2, 0.6), (prop(buildings.house, 2), 1305, base, 0.6),
                 (prop(buildings.shop), 1110, base - 2, 0.56)])
     bunting(p, (455, 560), (1004, 548), 26, 17)
-    return arrange(p, [(prop(street.lamp), 150, 318, 0.95), (prop(street.bench), 214, 312, 0.55), (prop(street.ice_cream_cart), 1085, 292, 0.7), (prop(street.balloons), 1185, 296, 0.8),
-                       (prop(nature.bush, 1), 30, 256, 1.15), (prop(nature.bush, 2), 112, 250, 0.8), (prop(nature.bush, 3), 1255, 254, 1.05)])
+    return arrange(p, [(prop(street.lamp), 150, 318, 0.95), (prop(street.bench), 214, 312, 0.55),
+                       (prop(street.ice_cream_cart), 1085, 292, 0.7), (prop(street.balloons), 1185, 296, 0.8),
+                       (prop(nature.bush, 1), 30, 256, 1.15), (prop(nature.bush, 2), 112, 250, 0.8),
+                       (prop(nature.bush, 3), 1255, 254, 1.05)])
 
 
 def bottom_bar():
@@ -114,7 +119,8 @@ def row_sign(chinese, english, colour, icon):
 def top_bar():
     rig = Rig()
     rig.part("sign", None)
-    signs = {"000": purse_sign(), "020": row_sign("剧情模式", "STORY", TOMATO, "flag"), "021": row_sign("自由模式", "FREE PLAY", MINT, "star")}
+    signs = {"000": purse_sign(), "020": row_sign("剧情模式", "STORY", TOMATO, "flag"),
+             "021": row_sign("自由模式", "FREE PLAY", MINT, "star")}
     for number, sign in signs.items():
         rig.attach("sign", number, sign)
         names = (f"{number}_ani_zs_{phase}" for phase in ("1xialuo", "2jingzhi", "3shangsheng"))
@@ -139,7 +145,7 @@ def focus_arrows():
 def hero_show(weapon, costumes, companion):
     """The hero in the square with a partner; now and then they show off."""
     rig = Rig()
-    partner = Actor(rig, "partner", partner_rig(companion, VIEWS[1], FINE_LINE + 0.8), (-160, HERO_FOOTING + 2), 0.68)
+    partner = Actor(rig, "partner", partner_rig(companion, VIEWS[1], FINE_LINE + 0.8), (-176, HERO_FOOTING + 2), 0.68)
     tamo = Actor(rig, "tamo", hero_rig(VIEWS[0 if costumes else 1], FINE_LINE), (22, HERO_FOOTING), 1.12,
                  skins=[f"qiang_{weapon}", *portraits.skins_of(costumes)])
     idle, move = rig.animation("1_idle", 2), rig.animation("2_move", 1.6)
@@ -148,9 +154,11 @@ def hero_show(weapon, costumes, companion):
     for index in range(7):
         start = index * 0.16
         if costumes:
-            pop(move, little_star(GOLD, 16), 0.2 + start * 0.8, 0.8 + start * 0.8, polar(170, index * 30, (10, 220)), drift=(0, 30))
+            pop(move, little_star(GOLD, 16), 0.2 + start * 0.8, 0.8 + start * 0.8, polar(170, index * 30, (10, 220)),
+                drift=(0, 30))
         else:
-            fling(move, foods.popcorn(), start, start + 0.6, (106, 68), (190 + index * 37 % 110, 36), 16 + index * 29 % 40, 200, size=(0.7, 1.3))
+            fling(move, foods.popcorn(), start, start + 0.6, (106, 68), (190 + index * 37 % 110, 36),
+                  16 + index * 29 % 40, 200, size=(0.7, 1.3))
     return rig
 
 
@@ -207,13 +215,18 @@ def button_subjects():
     """By file name: the words, the colour and what is shown, about the middle of the card."""
     return {
         "1baowu": ("宝物", "Shop", PURPLE, [(things.biscuit_heap(2), 34, 12, 0.9), (things.cheese(), -30, 30, 0.6, 15),
-                                           (chest().pose("2_open", 0.02), 0, -52, 1.15), (material(102), 50, -30, 1.1)]),
-        "2zhandou": ("战斗", "Battle", TOMATO, [(bang(YELLOW, 60), 0, 5, 1.15), (foe(GUMMY, skin=("1_green",)), 46, -44, -0.36, -10),
+                                           (chest().pose("2_open", 0.02), 0, -52, 1.15),
+                                          (material(102), 50, -30, 1.1)]),
+        "2zhandou": ("战斗", "Battle", TOMATO,
+                     [(bang(YELLOW, 60), 0, 5, 1.15), (foe(GUMMY, skin=("1_green",)), 46, -44, -0.36, -10),
                                               (hero("shot", 0.05, 2, shadow=False), -22, -58, 0.44)]),
-        "3wuqi": ("武器", "Weapons", ORANGE, [(portraits.weapon(10), 0, 0, 1, 16), (foods.popcorn(), 104, 74, 1.1), (foods.popcorn(), 76, 96, 0.8)]),
-        "4huoban": ("伙伴", "Partners", MINT, [(friend(VELNA, shadow=False), 34, 0, 0.44), (friend(PIM, mood="happy", shadow=False), -34, 0, 0.48)]),
+        "3wuqi": ("武器", "Weapons", ORANGE, [(portraits.weapon(10), 0, 0, 1, 16), (foods.popcorn(), 104, 74, 1.1),
+                                            (foods.popcorn(), 76, 96, 0.8)]),
+        "4huoban": ("伙伴", "Partners", MINT, [(friend(VELNA, shadow=False), 34, 0, 0.44),
+                                             (friend(PIM, mood="happy", shadow=False), -34, 0, 0.48)]),
         "5shizhuang": ("时装", "Costumes", PINK, [(head(0, costumes=(111, 306)), 0, -124, 0.62)]),
-        "6chengjiu": ("成就", "Trophies", BLUE, [(things.trophy(), 0, 8, 1.12), (little_star(), -58, -10, 1.3), (little_star(), 58, -4, 1)]),
+        "6chengjiu": ("成就", "Trophies", BLUE,
+                      [(things.trophy(), 0, 8, 1.12), (little_star(), -58, -10, 1.3), (little_star(), 58, -4, 1)]),
     }
 
 
@@ -248,7 +261,8 @@ def buttons(out):
 @job(seconds=2)
 def marks(out):
     with Atlas(out, "mainScene/marks") as atlas:
-        for name, rig in (("000_ani_zs", top_bar()), ("000_ani_zyjd", focus_arrows()), ("010_ani_zazhong", tomato_splat()),
+        for name, rig in (("000_ani_zs", top_bar()), ("000_ani_zyjd", focus_arrows()),
+                          ("010_ani_zazhong", tomato_splat()),
                           ("010_ani_jiesuo", unlocking()), ("101_ani_loading", waiting())):
             atlas.add(f"mainScene/{name}", rig)
 

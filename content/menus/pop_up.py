@@ -6,10 +6,10 @@ The panel's origin is the middle of its lower edge.
 import functools
 from dataclasses import dataclass
 
-from effects.pictures import hoop, little_star, sweat, twinkle
+from effects.pictures import hoop, little_star, twinkle
 from effects.throws import pop, scatter
 from kit import *
-from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, NIGHT, ORANGE, PURPLE, SKY, STEEL, TOMATO, YELLOW
+from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, ORANGE, PURPLE, SKY, STEEL, TOMATO, YELLOW
 from places import buildings, nature
 
 from . import things
@@ -126,35 +126,45 @@ def faces():
     """By the number of the first of each face's three animations."""
     day_out = [(soft_cloud(110), -90, 55, 1), (soft_cloud(80), 130, 66, -1), (prop(buildings.bakery), -200, -48, 0.26),
                (tree(nature.BLOSSOM[0]), 225, -52, 0.66), (prop(nature.bush, 1), 165, -62, 0.4)]
-    night_in = [(Picture().fill(circle(0, 0, 26) - circle(12, 8, 22), YELLOW), 150, 55, 1), (pine(), -225, -56, 0.62), (pine(), 232, -56, 0.5),
-                (sparkles(Picture(), [(-150, 66, 14), (-90, 40, 9), (-20, 76, 11), (90, 72, 9), (205, 78, 12)]), 0, 0, 1),
-                (things.cushion(), 0, -70, 0.8), (lettering(lettering(Picture(), "z", 0, 0, 28), "Z", 22, 22, 36), 72, 26, 1)]
+    night_in = [(Picture().fill(circle(0, 0, 26) - circle(12, 8, 22), YELLOW), 150, 55, 1), (pine(), -225, -56, 0.62),
+                (pine(), 232, -56, 0.5),
+                (sparkles(Picture(), [(-150, 66, 14), (-90, 40, 9), (-20, 76, 11), (90, 72, 9), (205, 78, 12)]), 0, 0,
+                 1),
+                (things.cushion(), 0, -70, 0.8),
+                (lettering(lettering(Picture(), "z", 0, 0, 28), "Z", 22, 22, 36), 72, 26, 1)]
     team = Picture()
     for number in range(7):
         team.fit(head((1, 2, 3, 0, 4, 5, 6)[number], "happy"), (number - 3) * 76, 0, 72, 76)
     return {
         VICTORY_FACE: Face("091cgcg", "闯关成功", "STAGE CLEAR", TOMATO, TALL, [
-            star_sockets(), result_pieces(), figure(hero("victory", 0.62, mood="happy"), -215, 52, 0.6),
-            figure(friend(PIM, "victory", 0.62), 218, 52, 0.62)]),
+            star_sockets(), result_pieces(), figure(hero(view=2, mood="happy"), -205, 56, 0.58),
+            figure(friend(PIM, view=2, mood="happy"), 218, 56, -0.58)]),
         4: Face("092cgsb", "闯关失败", "DEFEATED", PURPLE, TALL, [
-            result_pieces(), figure(hero("dead", 1.3, weapon=None), 30, 252, 0.66), figure(foe(GUMMY, skin=("3_red",)), -212, 60, 0.6),
+            result_pieces(), figure(hero("dead", 1.3, weapon=None), 0, 262, 0.6),
+            figure(foe(GUMMY, skin=("3_red",)), -212, 60, 0.6),
             figure(foe(JELLY), 215, 60, -0.6)]),
         MENU_FACE: Face("080caidan", "游戏菜单", "MENU", BLUE, TALL, [
-            vignette(DAY, day_out), figure(friend(PIM, view=2), -88, 232, 0.44), figure(friend(VELNA, view=2), 98, 232, -0.46),
-            figure(hero(weapon=None, mood="happy"), 0, 226, 0.56), Piece(text_well(30), 0, 40), answers(TALL - 14, CONFIRM, BACK)]),
+            vignette(DAY, day_out), figure(friend(PIM, view=2), -88, 232, 0.44),
+            figure(friend(VELNA, view=2), 98, 232, -0.46),
+            figure(hero(weapon=None, mood="happy"), 0, 226, 0.56), Piece(text_well(30), 0, 40),
+            answers(TALL - 14, CONFIRM, BACK)]),
         13: Face("081shuoming", "操作说明", "HOW TO PLAY", BLUE, SHORT, [answers(SHORT, BACK)]),
-        19: Face("083guanyu", "关于", "ABOUT", BLUE, SHORT, [Piece(text_well(168), 0, 237), Piece(team, 0, 368), answers(SHORT, BACK)]),
+        19: Face("083guanyu", "关于", "ABOUT", BLUE, SHORT,
+                 [Piece(text_well(168), 0, 237), Piece(team, 0, 368), answers(SHORT, BACK)]),
         22: Face("084tuichu", "退出游戏", "QUIT", TOMATO, SHORT, [
             peeking("shock"), Piece(text_well(64), 0, 237),
             answers(150, ("ok", "退出", "Quit"), CANCEL)]),
         28: Face("094zanting", "暂停", "PAUSED", BLUE, TALL, [
-            vignette(MIDNIGHT, night_in), figure(hero(weapon=None, costumes=(203,), mood="blink", shadow=False), 0, 244, 0.53),
+            vignette(MIDNIGHT, night_in),
+            figure(hero(weapon=None, costumes=(203,), mood="blink", shadow=False), 0, 244, 0.53),
             answers(TALL - 14, CONFIRM, ("back", "继续", "Resume"))]),
-        31: Face("095erciqueren", "请确认", "ARE YOU SURE?", TOMATO, TALL, [Piece(text_well(44), 3, 137), answers(70, CONFIRM, CANCEL)]),
+        31: Face("095erciqueren", "请确认", "ARE YOU SURE?", TOMATO, TALL,
+                 [Piece(text_well(44), 3, 137), answers(70, CONFIRM, CANCEL)]),
         34: Face("096zhanqianhuoban", "伙伴推荐", "TAKE A PARTNER", MINT, TALL, offer_pieces()),
         37: Face("097zhanqianwuqi", "武器推荐", "TAKE A WEAPON", ORANGE, TALL, offer_pieces()),
         40: Face("060shangdian", "商店", "SHOP", PURPLE, TALL, [
-            figure(friend(TEVO, view=2), -212, 165, 0.6), figure(things.biscuit_heap(4), 212, 190, 1), answers(70, CONFIRM, CANCEL)]),
+            figure(friend(TEVO, view=2), -212, 165, 0.6), figure(things.biscuit_heap(4), 212, 190, 1),
+            answers(70, CONFIRM, CANCEL)]),
         NOTICE_FACE: Face("000tishi", "提示", "NOTICE", ORANGE, SHORT, [
             peeking("calm"), Piece(text_well(64), 0, 237), answers(146, CONFIRM)]),
     }
@@ -165,7 +175,8 @@ def pop_up():
     rig = Rig(layered=True)
     rig.slot("shade", "root", Picture().fill(box(0, TOP / 2, 1400, 840), "#00000096"), hidden=True, detail=0.05)
     rig.bone("panel")
-    rig.part("rays", Picture().fill(rays(0, 0, 520), radial((0, 0), 520, YELLOW, alpha(GOLD, 0.55), alpha(GOLD, 0))), "panel",
+    rig.part("rays", Picture().fill(rays(0, 0, 520), radial((0, 0), 520, YELLOW, alpha(GOLD, 0.55), alpha(GOLD, 0))),
+             "panel",
              (0, TOP / 2), local=True, hidden=True, detail=0.4)
     rope = ropes(Picture(), [(0, 0)], 330)
     for side in -1, 1:
@@ -286,6 +297,7 @@ def offers(out):
         atlas.add("recommendScene/096_ani_xiajiantou", offer_arrow("推荐", "Try this", TOMATO, "down"))
         atlas.add("recommendScene/096_ani_yijianshengji", offer_arrow("一键满级", "To top level", MINT, "bolt"))
         atlas.add("ads/000_ani_guanggao", video_hint())
-    out.png("recommendScene/096_pic_zhanchang.png", side_sign(hero("run", 0.1, 3, shadow=False), "直接出战", "Skip and fight", TOMATO))
+    out.png("recommendScene/096_pic_zhanchang.png",
+            side_sign(hero("run", 0.1, 3, shadow=False), "直接出战", "Skip and fight", TOMATO))
     out.png("ads/096_pic_nailao.png", side_sign(things.television(), "看视频", "Free cheese", ORANGE))
     out.png("ads/000_pic_guanggao1.png", video_poster())

@@ -68,7 +68,8 @@ def arrange(p, things):
 
 def soft_cloud(width, colour=WHITE):
     lumps = (-0.34, 0.02, 0.16), (-0.12, 0.1, 0.22), (0.14, 0.06, 0.19), (0.35, 0, 0.14)
-    shape = union(circle(x * width, y * width, radius * width) for x, y, radius in lumps) & rect(-width, -width * 0.08, 2 * width, width)
+    shape = union(circle(x * width, y * width, radius * width)
+                  for x, y, radius in lumps) & rect(-width, -width * 0.08, 2 * width, width)
     return Picture().draw(shape, colour, mix(colour, "#8FB8F0", 0.3), False, 0, depth=width * 0.05)
 
 

@@ -4,7 +4,7 @@ from effects.pictures import bang, flame, sweat
 from elements import chest
 from elements.scenery import scenery
 from kit import *
-from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, NIGHT, PINK, PURPLE, RED, SKY, TOMATO, YELLOW
+from kit.palette import BLUE, CREAM, MINT, RED, TOMATO, YELLOW
 from places import buildings, indoors, nature, story_props, street
 
 from . import things
@@ -78,75 +78,100 @@ def postcards():
     blossom, autumn = tree(nature.BLOSSOM[0]), tree(nature.AUTUMN[0])
     return [
         ("开端", "It begins", outdoors(DAWN, PAVING), [
-            (prop(buildings.bakery), 95, 98, 0.26), (tree(), 190, 100, 0.36), (saucer(), 272, 176, 0.17, -10), (foe(JELLY), 292, 72, -0.24),
+            (prop(buildings.bakery), 95, 98, 0.26), (tree(), 190, 100, 0.36), (saucer(), 272, 176, 0.17, -10),
+            (foe(JELLY), 292, 72, -0.24),
             (shocked, 112, 52, 0.4), (mark("!"), 166, 158, 1, -12), (red, 226, 52, -0.34)]),
         ("失散的伙伴", "Lost friends", outdoors(DAY, LAWN), [
-            (prop(buildings.house, 1), 62, 98, 0.25), (prop(street.washing_line), 170, 92, 0.36), (prop(street.slide), 282, 78, 0.4),
+            (prop(buildings.house, 1), 62, 98, 0.25), (prop(street.washing_line), 170, 92, 0.36),
+            (prop(street.slide), 282, 78, 0.4),
             (hero(view=2), 112, 50, 0.38), (thought(head(PIM), head(TEVO), mark("?")), 246, 168, 0.78)]),
         ("特工塔莫", "Agent Tamo", outdoors(DAY, ROAD, "city"), [
             (prop(buildings.television_centre), 212, 98, 0.22), (prop(street.traffic_light), 40, 88, 0.45),
-            (friend(VELNA, "run", 0.3, 3), 72, 54, 0.32), (hero("run", 0.1, 2, costumes=(204, 305)), 152, 48, 0.38), (foe(CUPCAKE), 284, 50, -0.28)]),
+            (friend(VELNA, "run", 0.3, 3), 72, 54, 0.32), (hero("run", 0.1, 2, costumes=(204, 305)), 152, 48, 0.38),
+            (foe(CUPCAKE), 284, 50, -0.28)]),
         ("穿越市区", "Across the city", outdoors(SUNSET, ROAD, "city"), [
-            (prop(buildings.supermarket), 215, 100, 0.21), (prop(street.car, 1), 62, 84, 0.36), (firing(20), 105, 48, 0.36),
+            (prop(buildings.supermarket), 215, 100, 0.21), (prop(street.car, 1), 62, 84, 0.36),
+            (firing(20), 105, 48, 0.36),
             (foe(CHERRY, 2, "run", 0.3), 224, 54, -0.28), (green, 286, 48, -0.3)]),
         ("火线追踪", "On the trail", room("#FBE7B8", "#BFE3CF"), [
-            *((prop(indoors.gondola, variant), 48 + variant * 70, 96, 0.56) for variant in range(3)), (prop(indoors.fridge), 290, 96, 0.56),
-            (prop(indoors.trolley), 48, 58, 0.5), (hero(view=2, weapon=None), 132, 48, 0.38), (things.magnifier(), 186, 92, 0.5), (treasure(2, 84), 260, 104, 1)]),
+            *((prop(indoors.gondola, variant), 48 + variant * 70, 96, 0.56) for variant in range(3)),
+            (prop(indoors.fridge), 290, 96, 0.56),
+            (prop(indoors.trolley), 48, 58, 0.5), (hero(view=2, weapon=None), 132, 48, 0.38),
+            (things.magnifier(), 186, 92, 0.5), (treasure(2, 84), 260, 104, 1)]),
         ("作战会议", "The plan", room("#8C86BE", "#6F8FD0"), [
-            (chest.city_map(), 170, 160, 0.46, 3), (friend(TEVO, view=2), 74, 62, 0.36), (friend(VELNA, view=2), 262, 62, -0.34),
+            (chest.city_map(), 170, 160, 0.46, 3), (friend(TEVO, view=2), 74, 62, 0.36),
+            (friend(VELNA, view=2), 262, 62, -0.34),
             (prop(indoors.news_desk), 170, 62, 0.42), (hero(view=4), 168, 34, 0.32), (camera, 308, 48, -0.6)]),
         ("西区传送门", "The west portal", outdoors(SUNSET, "#B7A9A6", "city"), [
             (prop(street.wagon), 80, 96, 0.36), (prop(street.container, 1), 270, 96, 0.34), (portal, 244, 58, 0.68),
             (friend(TEVO, view=2), 52, 56, 0.32), (firing(21), 122, 48, 0.36)]),
         ("公园之战", "The last portal", outdoors(DAY, LAWN), [
-            (blossom, 40, 96, 0.52), (prop(buildings.pavilion), 288, 96, 0.32), (portal, 178, 72, 0.62), (bang(YELLOW, 24), 140, 150, 1),
+            (blossom, 40, 96, 0.52), (prop(buildings.pavilion), 288, 96, 0.32), (portal, 178, 72, 0.62),
+            (bang(YELLOW, 24), 140, 150, 1),
             (firing(11), 78, 48, 0.35), (foe(MELON), 268, 48, -0.27)]),
         ("恐怖大魔王", "The Overlord", outdoors(STORM, SAND, "lake"), [
-            (prop(street.tent), 48, 84, 0.3), (boss, 226, 46, -0.33), (hero(view=2, mood="shock"), 88, 50, 0.29), (sweat(), 56, 130, 1.2)]),
+            (prop(street.tent), 48, 84, 0.3), (boss, 226, 46, -0.33), (hero(view=2, mood="shock"), 88, 50, 0.29),
+            (sweat(), 56, 130, 1.2)]),
         ("一丝曙光", "A ray of hope", outdoors(DAWN, EARTH), [
-            (prop(buildings.barn), 72, 98, 0.22), (prop(street.scarecrow), 300, 80, 0.5), (prop(nature.haystack), 152, 94, 0.4),
+            (prop(buildings.barn), 72, 98, 0.22), (prop(street.scarecrow), 300, 80, 0.5),
+            (prop(nature.haystack), 152, 94, 0.4),
             (treasure(3, 88), 226, 126, 1), (hero(view=2, mood="happy"), 116, 48, 0.36)]),
         ("皮姆的鼻子", "Pim's nose", room("#A9C4DC", "#D5E6F0"), [
-            (prop(indoors.pallet_rack), 84, 96, 0.5), (prop(indoors.ice_blocks), 300, 60, 0.45), (running(), 66, 52, 0.32),
+            (prop(indoors.pallet_rack), 84, 96, 0.5), (prop(indoors.ice_blocks), 300, 60, 0.45),
+            (running(), 66, 52, 0.32),
             (friend(PIM, "run", 0.1, 3), 156, 50, 0.4), (treasure(4, 84), 252, 132, 1)]),
         ("最后的宝物", "The last treasure", outdoors(DAY, SAND, "lake"), [
-            (prop(buildings.lighthouse), 298, 84, 0.32), (prop(buildings.cabin), 56, 84, 0.3), (prop(street.boat), 140, 96, 0.24),
+            (prop(buildings.lighthouse), 298, 84, 0.32), (prop(buildings.cabin), 56, 84, 0.3),
+            (prop(street.boat), 140, 96, 0.24),
             (treasure(5, 92), 222, 130, 1), (friend(DORO, view=2), 70, 50, 0.28), (hero(view=2), 142, 48, 0.33)]),
         ("三件宝物", "Three treasures", outdoors(SUNSET, LAWN), [
-            (prop(buildings.carousel), 62, 90, 0.3), (prop(buildings.big_top), 282, 90, 0.3), (treasure(3, 52), 96, 160, 1),
-            (treasure(5, 52), 248, 160, 1), (treasure(4, 42), 172, 175, 1), (hero("victory", 0.62, mood="fierce"), 172, 46, 0.37)]),
+            (prop(buildings.carousel), 62, 90, 0.3), (prop(buildings.big_top), 282, 90, 0.3),
+            (treasure(3, 52), 96, 160, 1),
+            (treasure(5, 52), 248, 160, 1), (treasure(4, 42), 172, 175, 1),
+            (hero("victory", 0.62, mood="fierce"), 172, 46, 0.37)]),
         ("追击", "The chase", outdoors(DAY, ROAD, "city"), [
-            (prop(street.bus), 96, 94, 0.3), (prop(street.cones), 172, 78, 0.32), (puff_of_dust(16), 180, 62, 1), (fleeing, 252, 54, 0.31),
+            (prop(street.bus), 96, 94, 0.3), (prop(street.cones), 172, 78, 0.32), (puff_of_dust(16), 180, 62, 1),
+            (fleeing, 252, 54, 0.31),
             (sweat(), 200, 168, 1.3), (running(12, "fierce"), 92, 48, 0.35)]),
         ("大对决", "The showdown", outdoors(SUNSET, PAVING), [
             (prop(buildings.town_hall), 170, 100, 0.24), (firing(32), 72, 46, 0.42), (foe(OVERLORD), 258, 48, -0.31),
             (bang(RED, 34), 156, 112, 1), (mark("VS"), 154, 112, 0.9, 8)]),
         ("街区的炸弹", "A bomb in town", outdoors(DAY, "#D98A6A"), [
-            (prop(buildings.school), 140, 100, 0.24), (prop(street.goal), 292, 92, 0.3), (bomb, 236, 56, 0.82), (shocked, 98, 48, 0.36),
+            (prop(buildings.school), 140, 100, 0.24), (prop(street.goal), 292, 92, 0.3), (bomb, 236, 56, 0.82),
+            (shocked, 98, 48, 0.36),
             (mark("!"), 150, 150, 0.9, -10)]),
         ("争分夺秒", "Against the clock", outdoors(MIDNIGHT, ROAD, "city"), [
-            (prop(buildings.office), 50, 96, 0.24), (fountain, 196, 84, 0.42), (prop(street.lamp), 312, 80, 0.5), (bomb, 262, 54, 0.66),
+            (prop(buildings.office), 50, 96, 0.24), (fountain, 196, 84, 0.42), (prop(street.lamp), 312, 80, 0.5),
+            (bomb, 262, 54, 0.66),
             (friend(TIKK, "run", 0.1, 3), 62, 52, 0.28), (running(22, "fierce"), 136, 48, 0.35)]),
         ("公园深处", "Deep in the park", outdoors(MIDNIGHT, "#5FA868"), [
-            (pine(), 36, 88, 0.6), (autumn, 122, 98, 0.48), (pine(), 206, 98, 0.5), (autumn, 300, 88, 0.6), (bomb, 226, 62, 0.62),
-            (prop(nature.toadstools), 286, 48, 0.5), (prop(nature.toadstools, 1), 172, 52, 0.34), (hero(view=2, weapon=31), 96, 48, 0.35)]),
+            (pine(), 36, 88, 0.6), (autumn, 122, 98, 0.48), (pine(), 206, 98, 0.5), (autumn, 300, 88, 0.6),
+            (bomb, 226, 62, 0.62),
+            (prop(nature.toadstools), 286, 48, 0.5), (prop(nature.toadstools, 1), 172, 52, 0.34),
+            (hero(view=2, weapon=31), 96, 48, 0.35)]),
         ("电视台危机", "Live on air", room("#B04A6A", "#C99B66"), [
-            (prop(indoors.mixing_desk), 96, 98, 0.44), (prop(indoors.studio_light), 306, 86, -0.6), (bomb, 214, 70, 0.8),
+            (prop(indoors.mixing_desk), 96, 98, 0.44), (prop(indoors.studio_light), 306, 86, -0.6),
+            (bomb, 214, 70, 0.8),
             (camera, 42, 52, 0.7), (firing(40), 122, 46, 0.34), (foe(SAUSAGE), 288, 44, -0.28)]),
         ("终极一战", "The final battle", outdoors(STORM, "#A98A8A", "lake"), [
-            (saucer(), 78, 170, 0.24, 10), (flame(), 318, 62, 1.3), (flame(), 160, 74, 0.9), (foe(LAST_FORM, 2, "angry", 0.5), 240, 46, -0.31),
+            (saucer(), 78, 170, 0.24, 10), (flame(), 318, 62, 1.3), (flame(), 160, 74, 0.9),
+            (foe(LAST_FORM, 2, "angry", 0.5), 240, 46, -0.31),
             (friend(GORM, view=2), 48, 54, 0.27), (firing(41), 108, 46, 0.33)]),
         ("街区", "Town", outdoors(DAY, PAVING), [
-            (prop(buildings.house), 62, 92, 0.27), (prop(buildings.shop, 1), 172, 92, 0.27), (prop(buildings.house, 2), 282, 92, 0.27),
+            (prop(buildings.house), 62, 92, 0.27), (prop(buildings.shop, 1), 172, 92, 0.27),
+            (prop(buildings.house, 2), 282, 92, 0.27),
             (running(), 104, 48, 0.27), (things.biscuit_heap(3), 200, 62, 0.55), (red, 276, 50, -0.24)]),
         ("市区", "City", outdoors(DAWN, ROAD, "city"), [
-            (prop(buildings.office), 58, 94, 0.24), (prop(buildings.city_shop), 160, 94, 0.24), (prop(buildings.office, 1), 282, 94, 0.26),
+            (prop(buildings.office), 58, 94, 0.24), (prop(buildings.city_shop), 160, 94, 0.24),
+            (prop(buildings.office, 1), 282, 94, 0.26),
             (prop(street.car), 250, 56, 0.44), (firing(13), 86, 48, 0.28), (foe(FRIES), 172, 50, -0.24)]),
         ("湖畔", "Lakeside", outdoors(DAWN, SAND, "lake"), [
-            (pine(), 38, 82, 0.5), (prop(street.boat, 1), 176, 94, 0.32), (prop(nature.ducks), 250, 94, 0.28), (prop(street.parasol), 288, 58, 0.66),
+            (pine(), 38, 82, 0.5), (prop(street.boat, 1), 176, 94, 0.32), (prop(nature.ducks), 250, 94, 0.28),
+            (prop(street.parasol), 288, 58, 0.66),
             (prop(street.campfire), 196, 52, 0.45), (hero(view=2, weapon=50, costumes=(201, 305)), 112, 48, 0.32)]),
         ("公园", "Park", outdoors(DAY, LAWN), [
-            (blossom, 44, 92, 0.56), (tree(), 300, 92, 0.54), (fountain, 176, 78, 0.5), (prop(street.balloons), 262, 60, 0.5),
+            (blossom, 44, 92, 0.56), (tree(), 300, 92, 0.54), (fountain, 176, 78, 0.5),
+            (prop(street.balloons), 262, 60, 0.5),
             (hero("victory", 0.62, weapon=51), 96, 48, 0.3), (foe(JELLY), 300, 48, -0.22)]),
     ]
 
@@ -177,7 +202,8 @@ def pointer():
     for x in -48, 48:
         paws.draw(ellipse(x, 5, 15, 12), WHITE, line=2.5).fill(capsule((x - 5, -5), (x - 5, 2), 2).twinned(x), INK)
     rig.slot("paws", "root", paws)
-    rig.animation("1_idle", 2.4).rotate("head", wave(6)).move("head", hop((0, 3), cycles=2)).show("head", {1.5: "happy", 2.1: "calm"})
+    peeking = rig.animation("1_idle", 2.4).rotate("head", wave(6)).move("head", hop((0, 3), cycles=2))
+    peeking.show("head", {1.5: "happy", 2.1: "calm"})
     return rig
 
 
@@ -214,7 +240,8 @@ def stages(out, batch):
 def signs(out):
     out.png("mapScene/020_icon_ditu_1.png", frame())
     out.png("mapScene/020_icon_ditu_r.png", Picture(388, 264).place(focus_frame(384, 262), (194, 132)))
-    out.png("mapScene/020_icon_suo.png", Picture(80, 88).place(sticker(Picture().place(things.padlock(), scale=0.78), 3), (40, 44)))
+    out.png("mapScene/020_icon_suo.png",
+            Picture(80, 88).place(sticker(Picture().place(things.padlock(), scale=0.78), 3), (40, 44)))
     out.png("mapScene/020_pic_jianjiebg.png", half_text_panel())
     out.png("mapScene/020_icon_guanka_1juqing.png", row_label("剧情模式", "Story", TOMATO))
     out.png("mapScene/020_icon_guanka_2ziyou.png", row_label("自由模式", "Free play", MINT))

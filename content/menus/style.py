@@ -311,7 +311,8 @@ def hang(rig, bone, drop_in, hold, rise_out, height=ABOVE_SCREEN, seconds=0.5):
 
     It falls from `height` above its place and bounces, hangs still enough to be written on, dips and is pulled away.
     """
-    falling, hanging, rising = rig.animation(drop_in, seconds), rig.animation(hold, 2), rig.animation(rise_out, seconds * 0.8)
+    falling, hanging = rig.animation(drop_in, seconds), rig.animation(hold, 2)
+    rising = rig.animation(rise_out, seconds * 0.8)
     falling.move(bone, {0: eased((0, height), IN), seconds * 0.55: eased((0, -22), OUT), seconds * 0.8: (0, 9),
                         seconds: (0, 0)})
     falling.rotate(bone, {0: 2.5, seconds * 0.55: -1.4, seconds * 0.8: 0.6, seconds: 0})

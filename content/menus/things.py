@@ -22,7 +22,8 @@ def trophy(line=3, colour=GOLD):
     p = Picture(line=line).draw(stroke([(26, 36), (47, 34), (43, 12), (20, 0)], 8).twinned(), colour, light=False)
     p.draw(polygon((-6, -8), (6, -8), (7, -26), (20, -36), (-20, -36), (-7, -26), round=4), shade(colour, 0.5))
     p.draw(box(0, -43, 58, 17, 5), "#8A5638").flat(box(0, -43, 24, 7, 2), CREAM, 0)
-    p.draw(path("M-32 44 H32 C32 10 22 -12 0 -12 C-22 -12 -32 10 -32 44"), colour).draw(box(0, 45, 72, 10, 5), light(colour))
+    p.draw(path("M-32 44 H32 C32 10 22 -12 0 -12 C-22 -12 -32 10 -32 44"), colour)
+    p.draw(box(0, 45, 72, 10, 5), light(colour))
     return p.fill(glyph("paw", 0, 17, 28), shade(colour, 1.8))
 
 
@@ -63,7 +64,8 @@ def tomato(line=3):
 
 def magnifier(line=3):
     p = Picture(line=line).draw(capsule((16, -16), (44, -46), 14), "#8A5638")
-    p.draw(circle(-8, 10, 32), alpha(SKY, 0.5), shade=False).draw(circle(-8, 10, 38) - circle(-8, 10, 30), GOLD, depth=3)
+    p.draw(circle(-8, 10, 32), alpha(SKY, 0.5), shade=False).draw(circle(-8, 10, 38) - circle(-8, 10, 30), GOLD,
+                                                                  depth=3)
     return p.gloss(-20, 24, 9)
 
 
@@ -76,7 +78,8 @@ def biscuit_heap(rows, line=3):
 
 
 def medal(text, colour=GOLD, line=3):
-    p = Picture(line=line).draw(polygon((4, -10), (30, -16), (40, -62), (25, -52), (14, -66), round=2).twinned(), TOMATO)
+    p = Picture(line=line).draw(polygon((4, -10), (30, -16), (40, -62), (25, -52), (14, -66), round=2).twinned(),
+                                TOMATO)
     p.draw(star(0, 0, 44, 37, 12, round=5), colour).flat(circle(0, 0, 29), light(colour), line * 0.5, shade(colour, 2))
     return p.text(text, -1, 0, 42, WHITE, line * 1.1, fit=50)
 

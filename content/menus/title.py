@@ -16,7 +16,7 @@ from elements.drops import biscuit
 from enemies.roster import ENEMIES
 from enemies.views import VIEWS as ENEMY_VIEWS
 from kit import *
-from kit.palette import BISCUIT, CREAM, GOLD, MINT, ORANGE, PINK, SKY, TOMATO, YELLOW
+from kit.palette import CREAM, GOLD, MINT, ORANGE, PINK, SKY, TOMATO, YELLOW
 from places import buildings, nature
 from places.ground import flower
 
@@ -41,12 +41,14 @@ def iced(shape, x):
     side = shape.moved(0, -13)
     p = Picture().fill(shape | side, INK, 6).fill(side, "#C4622A")
     p.draw(shape, vertical(shape, YELLOW, GOLD, ORANGE), shade="#F0802F", light=False, line=0, depth=6)
-    drips = union(rect(x - 90, 38, 180, 60), *(capsule((x + dx, 44), (x + dx, 36 - dx * 7 % 23), 21) for dx in range(-78, 90, 26)))
+    drips = union(rect(x - 90, 38, 180, 60),
+                  *(capsule((x + dx, 44), (x + dx, 36 - dx * 7 % 23), 21) for dx in range(-78, 90, 26)))
     with p.clip(shape):
         p.fill(drips.moved(0, -4), "#F09A35").fill(drips, CREAM)
         p.fill(shape.grown(-6) - shape.grown(-6).moved(4, -6), alpha(WHITE, 0.8))
         for index, dx in enumerate(range(-66, 70, 19)):
-            p.fill(box(x + dx, 48 + index * 11 % 17, 11, 4.5, 2).turned(index * 67), (TOMATO, SKY, MINT, PINK)[index % 4])
+            p.fill(box(x + dx, 48 + index * 11 % 17, 11, 4.5, 2).turned(index * 67),
+                   (TOMATO, SKY, MINT, PINK)[index % 4])
     return p
 
 
@@ -54,11 +56,13 @@ def logo_letters():
     """Each letter by name, with the middle of its foot."""
     def pen(*points):
         return stroke(points, LETTER_WIDTH, smooth=False)
-    letter_a = (polygon((-78, -74), (-32, 73), (32, 73), (78, -74), (29, -74), (22, -44), (-22, -44), (-29, -74), round=20)
+    letter_a = (polygon((-78, -74), (-32, 73), (32, 73), (78, -74), (29, -74), (22, -44), (-22, -44), (-29, -74),
+                        round=20)
                 - polygon((-21, -14), (0, 44), (21, -14), round=9))
     shapes = {"t": (pen((-46, 50), (46, 50)) | pen((0, 50), (0, -52)), -226, 6), "a": (letter_a, -108, -2),
               "m": (pen((-54, -52), (-46, 52), (0, -8), (46, 52), (54, -52)), 54, 2)}
-    letters = {name: (iced(shape.turned(turn, (0, 0)).moved(x, 0), x), (x, LETTER_FOOT)) for name, (shape, x, turn) in shapes.items()}
+    letters = {name: (iced(shape.turned(turn, (0, 0)).moved(x, 0), x), (x, LETTER_FOOT))
+               for name, (shape, x, turn) in shapes.items()}
     return letters | {"o": (doughnut_letter(), (O_X, LETTER_FOOT))}
 
 
@@ -132,8 +136,10 @@ def start_button():
 
 
 def sky():
-    p = Picture().fill(SCREEN, linear((-520, -120), (600, 200), "#3FA9F5", (0.45, "#5B8DEE"), (0.75, "#8155C9"), "#4A2C86"))
-    return p.fill(SCREEN, radial(SUN, 620, "#FFF6C8", (0.25, alpha("#FFE08A", 0.9)), (0.6, alpha("#FFB0A0", 0.3)), alpha(PINK, 0)))
+    p = Picture().fill(SCREEN, linear((-520, -120), (600, 200), "#3FA9F5", (0.45, "#5B8DEE"), (0.75, "#8155C9"),
+                                      "#4A2C86"))
+    return p.fill(SCREEN, radial(SUN, 620, "#FFF6C8", (0.25, alpha("#FFE08A", 0.9)), (0.6, alpha("#FFB0A0", 0.3)),
+                                 alpha(PINK, 0)))
 
 
 def on_world(x, depth=0):
@@ -155,7 +161,8 @@ def horizon():
         for x, y, width in (-570, -280, 560), (-290, -196, 380), (300, -200, 400), (580, -290, 560):
             p.place(soft_cloud(width, WHITE if x < 0 else "#E3C4F0"), (x, y))
         stand_on_world(p, [(tree(), -215, 4, 0.42), (prop(buildings.house, 1), -140, 4, 0.2),
-                           (tree(nature.BLOSSOM[0]), -76, 4, 0.34), (prop(buildings.bakery), 0, 4, 0.2), (tree(), 76, 4, 0.34),
+                           (tree(nature.BLOSSOM[0]), -76, 4, 0.34), (prop(buildings.bakery), 0, 4, 0.2),
+                           (tree(), 76, 4, 0.34),
                            (prop(buildings.shop), 142, 4, 0.2), (pine(), 200, 4, 0.34)])
     return p
 
@@ -164,9 +171,11 @@ def world():
     p = Picture()
 
     def band(outer, inner=400):
-        return polygon(*(on_world(x, outer)[:2] for x in range(-720, 721, 20)), *(on_world(x, inner)[:2] for x in range(720, -721, -20)))
+        return polygon(*(on_world(x, outer)[:2] for x in range(-720, 721, 20)),
+                       *(on_world(x, inner)[:2] for x in range(720, -721, -20)))
     with p.clip(SCREEN):
-        p.flat(band(0), radial(WORLD_CENTRE, WORLD_RADIUS, (0.87, "#3E9E5A"), (0.95, "#6FC45E"), (1, "#A5E06C")), OUTLINE)
+        p.flat(band(0), radial(WORLD_CENTRE, WORLD_RADIUS, (0.87, "#3E9E5A"), (0.95, "#6FC45E"), (1, "#A5E06C")),
+               OUTLINE)
         p.flat(band(38, 104), SAND, 4, "#D9B877").fill(band(38, 46), "#E4C98A")
         for index, x in enumerate(range(-630, 640, 45)):
             p.fill(ellipse(*on_world(x, 56 + index * 17 % 40)[:2], 7, 3), "#DFC283")
@@ -178,14 +187,16 @@ def world():
 def add_friends(rig):
     """Each actor with what it does in a loop."""
     def partner(name, number, at, scale, hidden=()):
-        return Actor(rig, name, partner_rig(number, CAST_VIEWS[1], FINE_LINE + 0.8), at, scale, "friends", hidden=hidden), ["idle"] * (2 + number % 2)
+        return Actor(rig, name, partner_rig(number, CAST_VIEWS[1], FINE_LINE + 0.8), at, scale, "friends",
+                     hidden=hidden), ["idle"] * (2 + number % 2)
     rig.bone("friends")
     jets = Picture()
     for x in -22, 8:
         props.flame(jets, x - 540, 146, 52)
     rig.part("jets", jets, "friends", (-540, 140))
     return [partner("tikk", TIKK, (-530, 118), 0.56, ["shadow"]),
-            (Actor(rig, "tamo", hero_rig(CAST_VIEWS[1], FINE_LINE), (-318, -232), 1.22, "friends", ["qiang_10"]), ["1_idle"] * 2),
+            (Actor(rig, "tamo", hero_rig(CAST_VIEWS[1], FINE_LINE), (-318, -232), 1.22, "friends", ["qiang_10"]),
+             ["1_idle"] * 2),
             partner("tevo", TEVO, (-506, -268), 1.02), partner("velna", VELNA, (-566, -304), 0.56)]
 
 
@@ -214,7 +225,8 @@ def scene():
     entering, looping = rig.animation("1_ruchang", 1.2), rig.animation("2_chixu", LOOP)
     entering.move("land", {0: (0, -300), 0.45: (0, 0)}, OUT).rotate("beams", [24, 0], OUT)
     entering.move("friends", {0.3: (-520, -160), 0.8: (0, 0)}, OUT).move("foes", {0.5: (520, -160), 1: (0, 0)}, OUT)
-    looping.rotate("beams", [0, -24], LINEAR).move(("tikk", "jets"), wave((4, 12))).scale("jets", wave((0, 0.15), cycles=14, about=1))
+    looping.rotate("beams", [0, -24], LINEAR).move(("tikk", "jets"),
+                                                   wave((4, 12))).scale("jets", wave((0, 0.15), cycles=14, about=1))
     for index in range(len(drifting)):
         entering.scale(f"drifter{index}", {0.6 + index * 0.05: 0, 0.9 + index * 0.05: 1}, OVERSHOOT)
         looping.move(f"drifter{index}", wave((0, 9 if index % 2 else -9))).rotate(f"drifter{index}", wave(3))
