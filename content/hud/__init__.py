@@ -1,0 +1,1 @@
+"""What lies over a battle: the status panels, the item wheel, lessons, and the loading and pause pictures."""
