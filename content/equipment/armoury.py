@@ -10,7 +10,7 @@ from menus.style import GILDED, dots, lettering, plate, rivet, rosette, sparkles
 from weapons.foods import shot_picture
 
 from .cards import action_card, card, cut_out, empty_slot, filled_slot, raised, row_title
-from .furniture import SWEETS, bare_room, courses, dusk, floor, jar, name_board, pendant, shelf, wall_area
+from .furniture import SWEETS, bare_room, courses, dusk, floor, jar, name_board, pendant, shelf, slate, wall_area
 
 # By id: the English name, and a colour that sets the gun off.
 WEAPONS = {
@@ -50,7 +50,7 @@ def large_picture(weapon):
         p.fill(rect(0, 32, 400, 34), alpha(NIGHT, 0.55)).shadow(165, 76, 110, 9, 0.25)
         for x, y, size, turn in (322, 186, 50, 20), (352, 140, 34, -10), (318, 104, 26, -30):
             p.place(cut_out(shot_picture(weapon), size, size, turn, 2), (x, y))
-    p.place(cut_out(portraits.weapon(weapon, 1.8), 256, 156, 10, 4), (158, 154))
+    p.place(cut_out(portraits.weapon(weapon, 1.8), 252, 150, 10, 4), (160, 152))
     return p.text(name.upper(), 198, 49, 20, spacing=2)
 
 
@@ -70,16 +70,24 @@ def showcase():
 
 
 def buttons():
-    crossed = Picture().place(portraits.weapon(20), (34, 6), (-0.8, 0.8), -25).place(portraits.weapon(10), (-30, 0), 0.8, 20)
+    carried = symbol(Picture().fit(portraits.weapon(10), -22, 0, 100, 80), "tick", 52, -4, 46, GOLD)
     top_seal = lettering(rosette(Picture(), 0, 0, 40, TOMATO), "MAX", -1, 0, 30, GILDED)
     blast = symbol(Picture().place(bang(ORANGE, 42, YELLOW)), "bolt", 0, 0, 40)
     rounds = Picture()
     for x in -25, 0, 25:
         rounds.draw(rect(x - 10, -10, 20, 48, 10), TOMATO).draw(rect(x - 11, -32, 22, 44, 3), GOLD)
     timer = symbol(plate(Picture(), circle(0, 0, 36), BLUE, 3), "again", 0, 1, 42)
-    return {"1zhuangbei": ("装备", "Equip", MINT, crossed), "2yjsj": ("一键升级", "Max out", GOLD, raised(top_seal)),
+    return {"1zhuangbei": ("装备", "Equip", MINT, carried), "2yjsj": ("一键升级", "Max out", GOLD, raised(top_seal)),
             "3wlsj": ("威力升级", "Power", PURPLE, raised(blast)), "5zdsl": ("子弹数量", "Ammo", SKY, raised(rounds)),
             "6hdsd": ("换弹速度", "Reload", PINK, raised(timer))}
+
+
+def gun_rack(p, x, guns):
+    columns = len(guns) // 2
+    pegboard = box(x, 470, columns * 150 + 30, 210, 16)
+    dots(p.draw(pegboard, "#B98A5E", light=False, depth=5), pegboard, alpha(INK, 0.3), 26, 2.2)
+    for index, weapon in enumerate(guns):
+        p.fit(portraits.weapon(weapon), x + (index % columns - (columns - 1) / 2) * 150, 518 - index // columns * 96, 116, 78)
 
 
 def workshop():
@@ -88,15 +96,13 @@ def workshop():
     p.draw(rect(-10, 690, 1300, 14), STEEL, light=False)
     for x in range(40, 1280, 200):
         p.draw(box(x, 697, 16, 22, 4), shade(STEEL), light=False)
-    pegboard = box(640, 480, 1160, 220, 16)
-    dots(p.draw(pegboard, "#B98A5E", light=False, depth=5), pegboard, alpha(INK, 0.3), 26, 2.2)
-    for index, weapon in enumerate(list(WEAPONS)[:14]):
-        p.fit(portraits.weapon(weapon), 160 + index % 7 * 160, 530 - index // 7 * 98, 116, 78)
-    for x, colours in (584, SWEETS[:2]), (954, SWEETS[2:4]):
-        shelf(p, x, 634, 96, WOOD)
+    gun_rack(p, 216, (10, 11, 20, 21))
+    gun_rack(p, 985, (12, 22, 30, 31, 40, 50))
+    for x, colours in (587, SWEETS[:2]), (956, SWEETS[2:4]):
+        shelf(p, x, 634, 92, WOOD)
         for side, colour in zip((-1, 1), colours):
             jar(p, x + side * 23, 634, colour, 46 + side * 4)
-    dusk(p, 0.36)
+    slate(dusk(p, 0.3))
     pendant(p, 38, 650, TOMATO)
     return name_board(p, "武器工坊", "WORKSHOP", ORANGE)
 

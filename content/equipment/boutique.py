@@ -1,9 +1,10 @@
 """The costume screen: a tailor's boutique."""
 
 from cast import portraits
+from cast.headwear import SCARVES
 from elements.drops import MATERIALS, material
 from kit import *
-from kit.palette import BISCUIT, CREAM, GOLD, MINT, ORANGE, PINK, PURPLE, SKY, STEEL, WOOD
+from kit.palette import BISCUIT, CREAM, GOLD, MINT, NIGHT, ORANGE, PINK, PURPLE, SKY, STEEL, WOOD
 from menus.style import caption, dots, panel, plate, stripes, well
 
 from .cards import card, card_window, cut_out, row_title
@@ -19,8 +20,12 @@ BOARD = 300, 256
 def icon(costume):
     """The strip along the bottom is where the screen says whether it is worn, owned or can be made."""
     p = card(CARD_COLOURS[costume % len(CARD_COLOURS)])
-    p.place(cut_out(portraits.costume(costume), 140, 122), (100, 116))
-    return p.flat(card_window() & rect(0, 0, 200, 51), CREAM, 1.5)
+    with p.clip(card_window()):
+        if costume in SCARVES:
+            p.place(cut_out(portraits.costume(costume, 3), 210, 210), (100, 161))
+        else:
+            p.place(cut_out(portraits.costume(costume), 140, 118), (100, 117))
+    return p.fill(card_window() & rect(0, 0, 200, 54), NIGHT)
 
 
 def item_frame():
@@ -33,8 +38,9 @@ def heading(p, chinese, english, x, y, colour):
 
 
 def recipe_board():
-    p = panel(Picture(BOARD[0] + 30, BOARD[1] + 50), BOARD[0] / 2 + 15, BOARD[1] / 2 + 25, *BOARD, border=11, round=26)
-    return heading(p, "所需材料", "You need", BOARD[0] / 2 + 15, BOARD[1] + 12, ORANGE)
+    p = panel(Picture(BOARD[0] + 30, BOARD[1] + 60), BOARD[0] / 2 + 15, BOARD[1] / 2 + 30, *BOARD, border=11, round=26)
+    caption(p, "材料在战斗中掉落", "Materials are found in battle", BOARD[0] / 2 + 15, 80, 22, on_cream=True)
+    return heading(p, "所需材料", "You need", BOARD[0] / 2 + 15, BOARD[1] + 19, ORANGE)
 
 
 def spool(p, x, y, colour):
@@ -56,10 +62,12 @@ def salon():
     for index, costume in enumerate((203, 205, 208, 211)):
         x = 466 + index * 116
         p.line([(x, 534), (x, 500)], width=3).fit(portraits.costume(costume), x, 456, 110, 110)
-    for x, colours in (584, SWEETS[:3]), (954, SWEETS[3:]):
-        shelf(p, x, 640, 104, WOOD)
-        for index, colour in enumerate(colours):
-            spool(p, x + (index - 1) * 34, 640, colour)
+    for x, costume in (1020, 401), (1150, 404):
+        p.draw(box(x, 352, 104, 30, 10), CREAM).fit(portraits.costume(costume), x, 452, 130, 180)
+    for x, colours in (587, SWEETS[:2]), (956, SWEETS[2:4]):
+        shelf(p, x, 640, 88, WOOD)
+        for side, colour in zip((-1, 1), colours):
+            spool(p, x + side * 20, 640, colour)
     dusk(p)
     pendant(p, 38, 650, PINK)
     panel(p, 212, 447, 300, 256, border=11, round=26)
@@ -82,4 +90,4 @@ def boutique(out):
     out.png("suitScene/050_pic_xycl.png", heading(Picture(245, 64), "现有材料", "You have", 122, 35, MINT))
     out.png("suitScene/050_pic_sxcl.png", recipe_board())
     for item in MATERIALS:
-        out.png(f"suitScene/050_icon_clxiao_{item}.png", Picture(100, 100).fit(material(item, 1.2), 47, 57, 60, 58))
+        out.png(f"suitScene/050_icon_clxiao_{item}.png", Picture(100, 100).fit(material(item, 1.2), 44, 60, 56, 52))

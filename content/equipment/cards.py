@@ -1,7 +1,7 @@
 """What the pictures on cards, in slots and on row selectors have in common."""
 
 from kit import *
-from kit.palette import CREAM, GOLD, MINT, NIGHT
+from kit.palette import CREAM, GOLD, MINT
 from menus.style import DUSK, caption, lettering, plate, sticker, sunburst, symbol
 
 CARD = 200, 200
@@ -29,8 +29,8 @@ def card(colour):
 def action_card(chinese, english, colour, subject):
     """A button of a sub-menu. Its words are at the top, since a price tag may cover the bottom."""
     p = card(colour)
-    p.fill(card_window() & rect(0, 128, 200, 72), alpha(NIGHT, 0.45))
-    return caption(p.place(cut_out(subject, 132, 80), (100, 82)), chinese, english, 100, 155, 29, fit=148)
+    p.fill(card_window() & rect(0, 128, 200, 72), shade(colour, 1.6))
+    return caption(p.place(cut_out(subject, 136, 74), (100, 87)), chinese, english, 100, 155, 29, fit=148)
 
 
 def raised(subject):

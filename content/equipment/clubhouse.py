@@ -8,7 +8,7 @@ from kit.palette import BLUE, CREAM, GOLD, MINT, NIGHT, ORANGE, PINK, PURPLE, SK
 from menus.style import GILDED, caption, lettering, plate, rays, rosette, sparkles, sticker, symbol, vertical
 
 from .cards import action_card, card, card_window, empty_slot, filled_slot, raised, slot_window
-from .furniture import bare_room, courses, dusk, fairy_lights, floor, name_board, plant, shelf, wall_area
+from .furniture import bare_room, courses, dusk, fairy_lights, floor, name_board, plant, shelf, slate, wall_area
 
 
 class Friend(NamedTuple):
@@ -58,7 +58,10 @@ def portrait(number):
     glare = radial((262, 160), 140, alpha(light(friend.colour, 0.7), 0.9), alpha(friend.colour, 0.6), alpha(friend.colour, 0))
     p.fill(circle(262, 160, 140), glare).fill(rays(262, 160, 140), glare)
     plate(p, ellipse(262, 36, 118, 24), friend.colour, lip=5, line=2, shine=False).ring(ellipse(262, 36, 98, 16), CREAM, 3)
-    p.fit(portraits.partner(number, view=2, shadow=False, line=2.8), 262, 166, 250, 276)
+    figure = portraits.partner(number, view=2, shadow=False, line=2.8)
+    left, _, right, top = figure.visible_bounds()
+    scale = min(236 / (right - left), 274 / top)
+    p.shadow(262, 35, 72, 13).place(figure, (262 - (left + right) / 4 * scale, 30), scale)
     pennant = polygon((14, 304), (128, 304), (128, 124), (71, 92), (14, 124), round=6)
     plate(p, pennant, friend.colour, lip=3, shine=False).draw(box(71, 304, 134, 12, 6), WOOD, light=False)
     lettering(p, friend.chinese, 70, 262, 46, fit=98).text(friend.english.upper(), 70, 220, 25, CREAM, spacing=2)
@@ -67,10 +70,10 @@ def portrait(number):
 
 
 def buttons():
-    def pair(mood):
-        return Picture().fit(portraits.head(3, mood), -58, 4, 80, 72).fit(portraits.head(2, mood), -14, -10, 80, 66)
-    joining = symbol(pair("happy"), "flag", 52, 2, 58, TOMATO)
-    resting = symbol(pair("blink"), "home", 54, 0, 54, GOLD)
+    def pup(mood):
+        return Picture().fit(portraits.head(2, mood), -26, 0, 92, 80)
+    joining = symbol(pup("happy"), "flag", 52, 2, 58, TOMATO)
+    resting = symbol(pup("blink"), "home", 54, 0, 54, GOLD)
     seal = lettering(rosette(Picture(), 0, 0, 40, BLUE), "+1", -1, 0, 38, GILDED)
     return {"2shangzhen": ("上阵", "Join the team", MINT, joining), "4likaiduiwu": ("离开队伍", "Stay home", SKY, resting),
             "1putongshengji": ("升级", "Level up", GOLD, raised(seal))}
@@ -94,14 +97,14 @@ def tree_house():
     floor(p, "#C79A68", shade(WOOD))
     for x in 0, 1280:
         p.draw(rect(x - 22, 320, 44, 420, 8), "#7A5138", light=False, depth=8)
-    round_window(p, 580, 480)
-    shelf(p, 990, 450, 360)
-    for paint, x in (props.pie, 870), (props.wool_ball, 990):
-        paint(p, x, 478, 28)
-    plant(p, 1100, 450)
-    for number, x in zip(FRIENDS, (578, 936, 800, 900, 1000, 1100)):
-        p.place(snapshot(number), (x, 652 if number < 3 else 565), rotate=7 * (-1) ** number)
-    dusk(p, 0.42)
+    round_window(p, 850, 480)
+    shelf(p, 1100, 420, 250)
+    for paint, x in (props.pie, 1020), (props.wool_ball, 1100):
+        paint(p, x, 446, 26)
+    plant(p, 1180, 420)
+    for number, x in zip(FRIENDS, (580, 944, 1000, 1066, 1132, 1198)):
+        p.place(snapshot(number), (x, 658 if number < 3 else 552), rotate=7 * (-1) ** number)
+    slate(dusk(p, 0.32))
     fairy_lights(p, 722)
     return name_board(p, "伙伴小屋", "CLUBHOUSE", MINT, x=756)
 

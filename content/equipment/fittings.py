@@ -42,7 +42,7 @@ def skill_box(chinese, english, height):
     """A heading, over the place where the skill is described."""
     p = Picture(ROW_WIDTH, height)
     plate(p, box(ROW_WIDTH / 2, height / 2 + 1, ROW_WIDTH - 4, height - 6, 11), PURPLE, lip=2, line=2, shine=False)
-    p.fill(rect(5, 7, ROW_WIDTH - 10, height - 36, 8), shade(NIGHT, 1.2))
+    p.fill(rect(5, 7, ROW_WIDTH - 10, height - 36, 8), shade(NIGHT, 3))
     symbol(p, "sparkle", 20, height - 15, 19, YELLOW).text(chinese, 35, height - 16, 20, align="left", spacing=1)
     return p.text(english, ROW_WIDTH - 14, height - 17, 15, CREAM, 0, align="right", spacing=0.6)
 
@@ -105,7 +105,7 @@ def rows(out):
     out.png("partnerScene/040_icon_cao_bg.png", trough(BAR[0] + 2, BAR[1] + 2))
     out.png("partnerScene/040_icon_cao_1.png", bar(*BAR, GOLD))
     out.png("partnerScene/040_icon_cao_2.png", bar(*BAR, LIME))
-    out.png("weaponScene/030_icon_cao_max.png", bar(*BAR, light(DUSK, 0.12)))
+    out.png("weaponScene/030_icon_cao_max.png", Picture(*BAR).fill(rect(2, 2, BAR[0] - 4, BAR[1] - 4, 4), "#6478AE"))
 
 
 @job
@@ -114,7 +114,7 @@ def marks(out):
     out.png("partnerScene/040_icon_xb_jiage.png", price_tag())
     out.png("partnerScene/040_icon_xb_binggan.png", Picture(50, 50).fit(biscuit(1.5), 26, 25, 38, 38))
     out.png("partnerScene/040_icon_xb_nailao.png", Picture(50, 50).fit(cheese(4.5), 27, 26, 44, 40))
-    out.png("partnerScene/040_icon_xb_xing.png", symbol(Picture(44, 44), "star", 22, 23, 33, GOLD, 12))
+    out.png("partnerScene/040_icon_xb_xing.png", symbol(Picture(44, 44), "star", 22, 23, 28, YELLOW, 12))
     out.png("partnerScene/040_icon_xb_yizhuangbei.png", in_use_badge())
     out.png("weaponScene/030_pic_ace.png", word_badge("ACE", PURPLE, GILDED))
     out.png("weaponScene/030_pic_new.png", word_badge("NEW", TOMATO, WHITE))

@@ -3,7 +3,7 @@
 import random
 
 from kit import *
-from kit.palette import CREAM, GOLD, GREEN, MINT, ORANGE, PINK, SKY, STEEL, TOMATO, WOOD, YELLOW
+from kit.palette import CREAM, GOLD, GREEN, MINT, NIGHT, ORANGE, PINK, SKY, STEEL, TOMATO, WOOD, YELLOW
 from menus.style import SCREEN_HEIGHT, SCREEN_WIDTH, caption, plate, rivet, ropes, vertical
 
 FLOOR_TOP = 330
@@ -92,6 +92,11 @@ def drape(p, edge, side, top, height, width, colour):
                     (edge + reach * 0.36, top - height * 0.64, 0), (edge + reach * 0.55, top - height, 0),
                     (edge, top - height, 0)), colour, light=False, ink=shade(colour, 3), depth=6)
     return p.draw(capsule((edge, top - height * 0.66), (edge + side * width * 0.37, top - height * 0.63), 10), GOLD)
+
+
+def slate(p):
+    """The dark board that the attribute rows are shown on."""
+    return p.fill(rect(417, 272, 292, 316, 14), alpha(shade(NIGHT), 0.8))
 
 
 def name_board(p, chinese, english, colour, x=770, y=664):

@@ -32,6 +32,7 @@ def firing_range(p):
         target(p, x, 124, 21)
     stripes(p.fill(rect(-112, -165, 10, 252), alpha(GOLD, 0.8)), rect(-112, -165, 10, 252), alpha(WHITE, 0.4), 8)
     p.flat(ellipse(-160, -42, 44, 20), "#7FB8A0", 2, "#5E947F").ring(ellipse(-160, -42, 34, 13), alpha(WHITE, 0.6), 1.5)
+    p.shadow(-196, 74, 80, 10)
     for x, y in (-240, 84), (-196, 84), (-152, 84), (-218, 101), (-174, 101):
         p.draw(box(x, y, 44, 21, 10), "#E4D2A8", ink=shade(WOOD))
 

@@ -5,8 +5,9 @@ from typing import NamedTuple
 from cast import portraits
 from elements.drops import biscuit
 from kit import *
-from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, NIGHT, PURPLE, SKY, STEEL, TOMATO, WOOD
-from menus.style import (BROWN_TEXT, SCREEN_WIDTH, awning, caption, drop_shadow, lettering, plate, rosette, sunburst,
+from kit.palette import BISCUIT, CREAM, GOLD, MINT, NIGHT, PURPLE, SKY, STEEL, TOMATO, WOOD
+from menus.glyphs import glyph
+from menus.style import (SCREEN_WIDTH, awning, caption, drop_shadow, lettering, plate, ribbon, rosette, sunburst,
                          well)
 from menus.things import biscuit_heap, cheese
 from rescue.items import item_picture
@@ -24,9 +25,9 @@ class Ware(NamedTuple):
 
 
 WARES = {
-    11: Ware(4, "UFO支援", "UFO Support", ("飞碟扫荡全屏敌人", "Zaps every foe in sight"), PURPLE),
-    12: Ware(5, "暴风遥控器", "Storm Remote", ("暴风雪冻住敌人", "Freezes foes in a blizzard"), SKY),
-    13: Ware(6, "地狱辣椒", "Hell Chili", ("辣得塔莫猫喷火", "Tamo breathes fire"), GOLD),
+    11: Ware(4, "UFO支援", "UFO Support", ("飞碟扫荡全屏小怪", "Zaps the small fry in sight"), PURPLE),
+    12: Ware(5, "暴风遥控器", "Storm Remote", ("冻住敌人10秒", "Freezes foes for 10 s"), SKY),
+    13: Ware(6, "地狱辣椒", "Hell Chili", ("20秒无敌，更快更猛", "20 s unhurt, faster and stronger"), GOLD),
 }
 COUNTER_ORIGIN = 640, 315
 COUNTER_TOP = 338
@@ -34,9 +35,9 @@ COUNTER_TOP = 338
 
 def icon(item):
     ware = WARES[item]
-    p = card(ware.colour).fill(card_window() & rect(0, 148, 200, 52), alpha(NIGHT, 0.45))
-    lettering(p.place(cut_out(item_picture(item), 116, 92), (94, 99)), ware.chinese, 100, 165, 25, fit=140)
-    return lettering(rosette(p, 157, 82, 21, TOMATO), "x3", 156, 82, 22)
+    p = card(ware.colour).fill(card_window() & rect(0, 148, 200, 52), shade(ware.colour, 1.6))
+    lettering(p.place(cut_out(item_picture(item), 112, 84), (96, 101)), ware.chinese, 100, 165, 25, fit=140)
+    return lettering(rosette(p, 159, 126, 18, TOMATO), "x3", 158, 126, 20)
 
 
 def leaflet(p, item, x, y):
@@ -47,7 +48,7 @@ def leaflet(p, item, x, y):
     lettering(p, ware.chinese, x - 64, y + 33, 28, light(ware.colour, 0.2), align="left")
     p.text(ware.english, x + 180, y + 29, 17, WOOD, 0, align="right")
     p.line([(x - 64, y + 9), (x + 180, y + 9)], BISCUIT, 2)
-    caption(p, *ware.effect, x - 64, y - 25, 27, align="left", fit=244, on_cream=True)
+    caption(p, *ware.effect, x - 64, y - 23, 27, align="left", fit=244, on_cream=True)
 
 
 def till(p, x, y):
@@ -60,12 +61,15 @@ def till(p, x, y):
 
 def counter():
     """Everything that stands still before the wall, drawn in screen coordinates."""
-    p = Picture().place(portraits.partner(1, mood="happy", shadow=False, line=2.4), (1040, 268), (-1.02, 1.02))
-    front = rect(-10, 266, SCREEN_WIDTH + 20, COUNTER_TOP - 276)
-    courses(p.fill(front, INK, 2), front, 64, 66, BLUE)
+    p = Picture().place(portraits.partner(1, mood="happy", shadow=False, line=2.4), (1050, 272), 1.02)
+    front = rect(0, 266, SCREEN_WIDTH, COUNTER_TOP - 276)
+    p.fill(front, shade(WOOD))
+    for index in range(10):
+        x = 64 + index * 128
+        well(p, box(x, 291, 112, 34, 10), WOOD, 1.5, 3).fill(glyph(("paw", "fish")[index % 2], x, 290, 22), BISCUIT)
     plate(p, rect(-10, COUNTER_TOP - 12, SCREEN_WIDTH + 20, 20), BISCUIT, lip=8, shine=False)
-    till(p, 1205, COUNTER_TOP)
-    p.place(biscuit_heap(2, 2), (915, COUNTER_TOP + 14), 0.9)
+    till(p, 1212, COUNTER_TOP)
+    p.place(biscuit_heap(2, 2), (925, COUNTER_TOP + 14), 0.8)
     for index, item in enumerate(WARES):
         leaflet(p, item, 640 + (index - 1) * 410, 98)
     rig = Rig()
@@ -93,6 +97,7 @@ def store():
 @job(seconds=2)
 def shop(out):
     out.png("shopScene/room.png", store())
+    out.png("shopScene/result_banner.png", ribbon(Picture(660, 100), 330, 50, 560, 58, PURPLE))
     for item, ware in WARES.items():
         out.png(f"shopScene/060_icon_{ware.file}.png", icon(item))
     for item, picture in ({1: biscuit(1), 2: cheese()} | {item: item_picture(item, 3) for item in WARES}).items():

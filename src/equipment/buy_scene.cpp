@@ -21,6 +21,7 @@ constexpr float RESULT_TIME = 3;
 constexpr int REWARDS_IN_A_ROW = 7;
 constexpr float REWARD_GAP = 10;
 constexpr float FIRST_REWARD_ROW = 100;
+constexpr float BANNER_ROOM = 520;
 constexpr float JUMP_HEIGHT = 100;
 
 void playFanfare() {
@@ -125,7 +126,7 @@ void BuyScene::buy() {
 
 Routine BuyScene::showDealDone() {
     co_await panel->riseOut();
-    const auto icon = add(picture(weaponIcon(deal.weaponId)), {.at = {640, 385}, .opacity = 0});
+    const auto icon = add(framed(art::SHOP_CARD_FRAME, weaponIcon(deal.weaponId)), {.at = {640, 385}, .opacity = 0});
     icon->run(fadeIn(FADE_TIME));
     const std::string resultText = deal.action == UnlockHint::Action::Buy ? "购买成功" : "升级成功";
     co_await announce(resultText, icon);
@@ -133,10 +134,13 @@ Routine BuyScene::showDealDone() {
 
 Routine BuyScene::announce(std::string text, NodePtr exhibit) {
     stage = SceneStage::Leaving;
-    const auto resultLabel = add(label(std::move(text)), {.anchor = Center, .at = {640, 230}, .opacity = 0});
-    co_await finish(*resultLabel, sequence(fadeIn(FADE_TIME), delay(RESULT_TIME)));
+    const auto banner = add(picture("shopScene/result_banner.png"), {.at = {640, 230}, .opacity = 0});
+    const auto resultLabel =
+        banner->add(label(std::move(text)), {.anchor = Center, .at = {banner->width() / 2, banner->height() / 2}});
+    shrinkToFit(*resultLabel, BANNER_ROOM);
+    co_await finish(*banner, sequence(fadeIn(FADE_TIME), delay(RESULT_TIME)));
     exhibit->run(fadeOut(FADE_TIME));
-    co_await finish(*resultLabel, fadeOut(FADE_TIME));
+    co_await finish(*banner, fadeOut(FADE_TIME));
     co_await panel->brighten(FADE_TIME);
     closeOverlay();
 }

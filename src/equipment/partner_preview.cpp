@@ -12,6 +12,9 @@ namespace {
 
 constexpr const char* SKILL_STEM = "gameScene/effect/partner/skill/partner_skill_";
 constexpr Vec2 STANDING_PLACE{0, -50};
+constexpr Vec2 SHIELD_PLACE{0, 18};
+constexpr Vec2 WOOL_BALL_PLACE{110, -75};
+constexpr float WOOL_BALL_SCALE = 0.5f;
 constexpr int MISSILE_COUNT = 3;
 constexpr float MISSILE_FLIGHT_TIME = 1;
 
@@ -27,10 +30,8 @@ void explode(Skeleton& missile) {
 void PartnerPreview::show(PartnerId newPartner) {
     partner = newPartner;
     window->removeAllChildren();
-    // Tevo stands lower, to make room for his pie.
-    const Vec2 place = partner == PartnerId::Tevo ? Vec2{0, -80} : STANDING_PLACE;
     figure = window->add(skeleton(concat("gameScene/partner/partner_", toInt(partner), "_1"), Figure::kBattleScale),
-                         {.at = place});
+                         {.at = STANDING_PLACE});
     effects = window->add(group());
     startPhase(Phase::Run);
 }
@@ -53,11 +54,13 @@ void PartnerPreview::startPhase(Phase next) {
 void PartnerPreview::startSkill() {
     switch (partner) {
         case PartnerId::Tevo:
-            addEffect({0, 80}, {"partner_skill_1_1_feed", "partner_skill_1_2_get", "partner_skill_1_3_immortal",
-                                "partner_skill_1_4_disappear"});
+            addEffect(SHIELD_PLACE, {"partner_skill_1_1_feed", "partner_skill_1_2_get", "partner_skill_1_3_immortal",
+                                     "partner_skill_1_4_disappear"});
             break;
         case PartnerId::Doro:
-            addEffect({}, {"partner_skill_4_1_wollball1", "partner_skill_4_2_wollball2", "partner_skill_4_3_baozha"});
+            addEffect(WOOL_BALL_PLACE,
+                      {"partner_skill_4_1_wollball1", "partner_skill_4_2_wollball2", "partner_skill_4_3_baozha"})
+                ->setScale(WOOL_BALL_SCALE);
             break;
         case PartnerId::Tikk: onFirstAttack(&PartnerPreview::previewMissileSkill); break;
         case PartnerId::Gorm: onFirstAttack(&PartnerPreview::sendImpact); break;
@@ -88,9 +91,9 @@ void PartnerPreview::previewMissileSkill() {
     for (int index = 0; index < MISSILE_COUNT; ++index) {
         const int side = index - 1;
         const auto missile = addEffect(STANDING_PLACE + Vec2{50 * side, -10}, {});
-        missile->setRotation(static_cast<float>(90 - 45 * side));
+        missile->setRotation(static_cast<float>(90 - 60 * side));
         missile->play("partner_skill_1daodan", true);
-        missile->run(sequence(moveTo(MISSILE_FLIGHT_TIME, STANDING_PLACE + Vec2{70 * side, -80}),
+        missile->run(sequence(moveTo(MISSILE_FLIGHT_TIME, STANDING_PLACE + Vec2{110 * side, -45}),
                               call([&rocket = *missile] { explode(rocket); })));
     }
 }

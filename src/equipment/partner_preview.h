@@ -21,7 +21,7 @@ public:
     int effectCount() const { return static_cast<int>(effects->children().size()); }
 
 private:
-    static constexpr float ZOOM = 1.4f;
+    static constexpr float ZOOM = 1.25f;
 
     void startPhase(Phase next);
     void startSkill();

@@ -28,6 +28,7 @@ constexpr std::array<TabInfo, SUIT_SLOT_COUNT> TABS = {{
 
 constexpr std::array MATERIALS = {ItemId::Feather, ItemId::Jewel,    ItemId::Leather,
                                   ItemId::Silver,  ItemId::IronWire, ItemId::CopperWire};
+constexpr Color STATE_COLOR{255, 120, 104};
 constexpr int MATERIALS_IN_A_ROW = 3;
 constexpr float MATERIAL_PITCH = 85;
 constexpr float MATERIAL_SCALE = 0.82f;
@@ -60,7 +61,8 @@ SpritePtr materialCell(ItemId material) {
 }
 
 LabelPtr addCount(Node& cell, std::string text) {
-    return cell.add(label(std::move(text)), {.anchor = BottomRight, .at = {cell.width() - 4, 2}});
+    return cell.add(label(std::move(text)),
+                    {.anchor = BottomRight, .at = {cell.width() - 12, 9}, .scale = 1 / MATERIAL_SCALE});
 }
 
 }  // namespace
@@ -95,8 +97,8 @@ void SuitScene::addCells() {
         const auto frame =
             tabs->row(tabOf(costume))
                 .addCard(framed(art::CARD_FRAME, concat("suitScene/050_icon_fushi_", toInt(suit.id), ".png")));
-        Cell cell{.stateLabel = frame->add(label(), {.anchor = BottomCenter, .at = {100, 12}}), .priceTag = {}};
-        cell.stateLabel->setColor(colors::Red);
+        Cell cell{.stateLabel = frame->add(label(), {.anchor = BottomCenter, .at = {100, 25}}), .priceTag = {}};
+        cell.stateLabel->setColor(STATE_COLOR);
         if (suit.slot == SuitSlot::FullSet)
             cell.priceTag = frame->add(std::make_shared<PriceTag>(priceOfCostume(costume).front()));
         cells.push_back(cell);
@@ -137,7 +139,7 @@ void SuitScene::showRequiredMaterials() {
     float steps = -static_cast<float>(materials.size() - 1) / 2;
     for (const ItemAmount& material : materials) {
         const auto cell = requiredMaterials->add(materialCell(material.item),
-                                                 {.at = {steps++ * MATERIAL_PITCH, -8}, .scale = MATERIAL_SCALE});
+                                                 {.at = {steps++ * MATERIAL_PITCH, 12}, .scale = MATERIAL_SCALE});
         addCount(*cell, concat("x", material.count));
     }
 }

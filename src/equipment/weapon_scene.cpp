@@ -97,7 +97,7 @@ void WeaponScene::addWeaponCard(CardRow& familyRow, int weapon) {
     if (starNum[weapon] == 0) addBadge("weaponScene/030_pic_ace.png", {150, 145});
     badges.push_back({.onBattleSprite = addBadge(art::IN_USE_BADGE, {150, 0}),
                       .priceTag = card->add(std::make_shared<PriceTag>(ItemAmount{ItemId::Cheese, price[weapon]})),
-                      .lockSprite = addBadge(art::LOCK, {100, 20}),
+                      .lockSprite = addBadge(art::LOCK, {104, 56}),
                       .newSprite = addBadge("weaponScene/030_pic_new.png", {130, 25})});
     badges.back().lockSprite->setZ(badges.back().priceTag->z() + 1);
 }
