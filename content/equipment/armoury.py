@@ -87,7 +87,8 @@ def gun_rack(p, x, guns):
     pegboard = box(x, 470, columns * 150 + 30, 210, 16)
     dots(p.draw(pegboard, "#B98A5E", light=False, depth=5), pegboard, alpha(INK, 0.3), 26, 2.2)
     for index, weapon in enumerate(guns):
-        p.fit(portraits.weapon(weapon), x + (index % columns - (columns - 1) / 2) * 150, 518 - index // columns * 96, 116, 78)
+        row, column = divmod(index, columns)
+        p.fit(portraits.weapon(weapon), x + (column - (columns - 1) / 2) * 150, 518 - row * 96, 116, 78)
 
 
 def workshop():

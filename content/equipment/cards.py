@@ -36,7 +36,8 @@ def action_card(chinese, english, colour, subject):
 def raised(subject):
     """The subject with the arrow that means an upgrade."""
     p = Picture().fit(subject, -16, 0, 84, 80)
-    return plate(p, polygon((48, 30), (72, 2), (58, 2), (58, -28), (38, -28), (38, 2), (24, 2), round=3), MINT, 3, 2.5, False)
+    arrow = polygon((48, 30), (72, 2), (58, 2), (58, -28), (38, -28), (38, 2), (24, 2), round=3)
+    return plate(p, arrow, MINT, lip=3, line=2.5, shine=False)
 
 
 def filled_slot(colour):
@@ -52,7 +53,8 @@ def row_title(chinese, english, subject, row, rows, width):
     """The name of a row of cards, and a lamp for each row with its own lit."""
     p = Picture(width, 44).fit(subject, 23, 22, 44, 38)
     middle = (width + 32) / 2
-    lettering(p, chinese, middle, 30, 22, fit=width - 76).text(english, middle, 9, 14, GOLD, 0, spacing=0.6, fit=width - 72)
+    lettering(p, chinese, middle, 30, 22, fit=width - 76)
+    p.text(english, middle, 9, 14, GOLD, 0, spacing=0.6, fit=width - 72)
     for lamp in range(rows):
         y = 22 + ((rows - 1) / 2 - lamp) * 8
         p.fill(circle(width - 6, y, 3.8 if lamp == row else 2.4), GOLD if lamp == row else alpha(WHITE, 0.4))

@@ -55,13 +55,15 @@ def slot_picture(number):
 def portrait(number):
     """The partner on a rug in a burst of light, beside a pennant with the name."""
     friend, p = FRIENDS[number], Picture(400, 316)
-    glare = radial((262, 160), 140, alpha(light(friend.colour, 0.7), 0.9), alpha(friend.colour, 0.6), alpha(friend.colour, 0))
+    glare = radial((262, 160), 140, alpha(light(friend.colour, 0.7), 0.9), alpha(friend.colour, 0.6),
+                   alpha(friend.colour, 0))
     p.fill(circle(262, 160, 140), glare).fill(rays(262, 160, 140), glare)
-    plate(p, ellipse(262, 36, 118, 24), friend.colour, lip=5, line=2, shine=False).ring(ellipse(262, 36, 98, 16), CREAM, 3)
+    plate(p, ellipse(262, 36, 118, 24), friend.colour, lip=5, line=2, shine=False)
+    p.ring(ellipse(262, 36, 98, 16), CREAM, 3)
     figure = portraits.partner(number, view=2, shadow=False, line=2.8)
     left, _, right, top = figure.visible_bounds()
-    scale = min(236 / (right - left), 274 / top)
-    p.shadow(262, 35, 72, 13).place(figure, (262 - (left + right) / 4 * scale, 30), scale)
+    scale = min(226 / (right - left), 274 / top)
+    p.shadow(262, 35, 72, 13).place(figure, (262 - (left + right) / 2.6 * scale, 30), scale)
     pennant = polygon((14, 304), (128, 304), (128, 124), (71, 92), (14, 124), round=6)
     plate(p, pennant, friend.colour, lip=3, shine=False).draw(box(71, 304, 134, 12, 6), WOOD, light=False)
     lettering(p, friend.chinese, 70, 262, 46, fit=98).text(friend.english.upper(), 70, 220, 25, CREAM, spacing=2)
@@ -80,7 +82,8 @@ def buttons():
 
 
 def snapshot(number):
-    p = Picture().draw(box(0, -4, 58, 68, 3), CREAM, light=False, depth=2).fill(box(0, 1, 48, 48), FRIENDS[number].colour)
+    p = Picture().draw(box(0, -4, 58, 68, 3), CREAM, light=False, depth=2)
+    p.fill(box(0, 1, 48, 48), FRIENDS[number].colour)
     return p.fit(portraits.head(number, "happy"), 0, 1, 44, 44).flat(circle(0, 29, 3.5), TOMATO, 1.5)
 
 

@@ -35,7 +35,8 @@ def attribute_row():
 
 def attribute_title(chinese, english, icon, colour):
     p = symbol(Picture(132, 30), icon, 15, 16, 19, colour)
-    return p.text(chinese, 30, 15.5, 21, align="left", spacing=1).text(english, 77, 13.5, 15, light(SKY), 0, align="left", fit=50)
+    p.text(chinese, 30, 15.5, 21, align="left", spacing=1)
+    return p.text(english, 77, 13.5, 15, light(SKY), 0, align="left", fit=50)
 
 
 def skill_box(chinese, english, height):

@@ -44,7 +44,8 @@ def dusk(p, opacity=0.3):
 def shelf(p, x, y, width, colour=WOOD):
     for side in -1, 1:
         end = x + side * (width / 2 - 24)
-        p.flat(polygon((end - 6, y - 8), (end + 6, y - 8), (end + 4, y - 30), (end - 4, y - 30), round=3), shade(colour))
+        bracket = polygon((end - 6, y - 8), (end + 6, y - 8), (end + 4, y - 30), (end - 4, y - 30), round=3)
+        p.flat(bracket, shade(colour))
     return p.draw(box(x, y - 6, width, 12, 4), colour, light=False)
 
 

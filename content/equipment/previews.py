@@ -28,7 +28,8 @@ def firing_range(p):
     for y in 42, -98:
         p.line([(-260, y), (260, y)], alpha(WHITE, 0.6), 3)
     for index, x in enumerate((-20, 90, 200)):
-        p.line([(x, 84), (x, -165)], alpha(WOOD, 0.2), 2).text(f"{5 * (index + 1)}m", x + 20, -148, 18, alpha(WOOD, 0.7), 0)
+        p.line([(x, 84), (x, -165)], alpha(WOOD, 0.2), 2)
+        p.text(f"{5 * (index + 1)}m", x + 20, -148, 18, alpha(WOOD, 0.7), 0)
         target(p, x, 124, 21)
     stripes(p.fill(rect(-112, -165, 10, 252), alpha(GOLD, 0.8)), rect(-112, -165, 10, 252), alpha(WHITE, 0.4), 8)
     p.flat(ellipse(-160, -42, 44, 20), "#7FB8A0", 2, "#5E947F").ring(ellipse(-160, -42, 34, 13), alpha(WHITE, 0.6), 1.5)
@@ -86,7 +87,8 @@ def preview_frame():
     rig.attach("stage", "stage", framed(firing_range, HEIGHT, BISCUIT), skin="range")
     rig.attach("stage", "stage", framed(back_yard, HEIGHT, MINT), skin="yard")
     rig.attach("stage", "stage", framed(fitting_room, FITTING_ROOM_HEIGHT, PURPLE), skin="fitting_room")
-    rig.animation("040_ani_mnqy_1zhankai", 0.45).scale("stage", {0: (0.05, 0.03), 0.15: (1, 0.03), 0.35: (1, 1.05), 0.45: 1})
+    unfolding = rig.animation("040_ani_mnqy_1zhankai", 0.45)
+    unfolding.scale("stage", {0: (0.05, 0.03), 0.15: (1, 0.03), 0.35: (1, 1.05), 0.45: 1})
     lasting = rig.animation("040_ani_mnqy_2chixu", 3)
     for start, side in (0.4, -1), (1.9, 1):
         pop(lasting, twinkle(WHITE, 14), start, start + 0.6, (side * (WIDTH / 2 + 3), side * -100), (0.2, 1.2), turn=60)

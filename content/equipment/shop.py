@@ -27,7 +27,7 @@ class Ware(NamedTuple):
 WARES = {
     11: Ware(4, "UFO支援", "UFO Support", ("飞碟扫荡全屏小怪", "Zaps the small fry in sight"), PURPLE),
     12: Ware(5, "暴风遥控器", "Storm Remote", ("冻住敌人10秒", "Freezes foes for 10 s"), SKY),
-    13: Ware(6, "地狱辣椒", "Hell Chili", ("20秒无敌，更快更猛", "20 s unhurt, faster and stronger"), GOLD),
+    13: Ware(6, "地狱辣椒", "Hell Chili", ("20秒无敌，更快更猛", "Safe, fast and fierce for 20 s"), GOLD),
 }
 COUNTER_ORIGIN = 640, 315
 COUNTER_TOP = 338
@@ -44,7 +44,8 @@ def leaflet(p, item, x, y):
     ware = WARES[item]
     board, disc = box(x, y, 388, 130, 22), circle(x - 128, y, 50)
     plate(drop_shadow(p, board), board, CREAM, shine=False)
-    sunburst(well(p, disc, ware.colour), disc, disc.centre, ware.colour).place(cut_out(item_picture(item), 84, 80), disc.centre)
+    sunburst(well(p, disc, ware.colour), disc, disc.centre, ware.colour)
+    p.place(cut_out(item_picture(item), 84, 80), disc.centre)
     lettering(p, ware.chinese, x - 64, y + 33, 28, light(ware.colour, 0.2), align="left")
     p.text(ware.english, x + 180, y + 29, 17, WOOD, 0, align="right")
     p.line([(x - 64, y + 9), (x + 180, y + 9)], BISCUIT, 2)

@@ -319,7 +319,8 @@ def path(description):
 
 
 def text_context(size, font=FONT):
-    context = cairo.Context(cairo.ImageSurface(cairo.FORMAT_A8, 1, 1))
+    # The surface has no edges, because cairo leaves out letters that lie far beyond them.
+    context = cairo.Context(cairo.RecordingSurface(cairo.CONTENT_ALPHA, None))
     options = cairo.FontOptions()
     options.set_hint_style(cairo.HINT_STYLE_NONE)
     options.set_hint_metrics(cairo.HINT_METRICS_OFF)

@@ -10,6 +10,7 @@ namespace {
 constexpr Vec2 VALUE_PLACE{145, -18};
 constexpr float PREVIEW_X = 192;
 constexpr float PREVIEW_GAP = 4;
+constexpr float RIGHT_EDGE = 273;
 }  // namespace
 
 AttributeRow::AttributeRow(const std::string& titleFile) {
@@ -46,6 +47,7 @@ void AttributeRow::show(const std::string& value, int level, int limit) {
 
 void AttributeRow::showPreview(const std::string& value, int level) {
     previewLabel->setText(value);
+    shrinkToFit(*previewLabel, RIGHT_EDGE - previewLabel->x());
     previewLabel->setVisible(true);
     if (lvAddBar) lvAddBar->setPercent(percentOf(level));
 }

@@ -16,6 +16,8 @@ using namespace engine;
 
 namespace {
 
+constexpr float LOCK_SCALE = 0.72f;
+
 std::string familyPicture(WeaponFamily family) {
     constexpr std::array<const char*, WEAPON_FAMILY_COUNT> names = {"1jgq", "2sdq", "3jgq", "4phq", "5ldq"};
     return concat("weaponScene/030_icon_qiehuan_", names.at(toInt(family)), ".png");
@@ -97,8 +99,9 @@ void WeaponScene::addWeaponCard(CardRow& familyRow, int weapon) {
     if (starNum[weapon] == 0) addBadge("weaponScene/030_pic_ace.png", {150, 145});
     badges.push_back({.onBattleSprite = addBadge(art::IN_USE_BADGE, {150, 0}),
                       .priceTag = card->add(std::make_shared<PriceTag>(ItemAmount{ItemId::Cheese, price[weapon]})),
-                      .lockSprite = addBadge(art::LOCK, {104, 56}),
+                      .lockSprite = addBadge(art::LOCK, {120, 58}),
                       .newSprite = addBadge("weaponScene/030_pic_new.png", {130, 25})});
+    badges.back().lockSprite->setScale(LOCK_SCALE);
     badges.back().lockSprite->setZ(badges.back().priceTag->z() + 1);
 }
 
