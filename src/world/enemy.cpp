@@ -140,7 +140,7 @@ int Enemy::depth() const {
 void Enemy::updatePosition(Vec2 from) {
     Mover mover = moverFor(speed);
     mover.position = from;
-    mover.stopAtWalls();
+    mover.stopBeforeWalls();
     keepInsideZone(mover);
     speed = mover.velocity;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "foundation/globe.h"
 #include "world/battle_state.h"
@@ -75,6 +76,14 @@ Mover::Stopped Mover::stopBefore(std::span<const Rect> obstacles) {
     float freeY = velocity.y;
     for (const Rect& obstacle : obstacles) freeY = freeStepAlongX(turnedFeet, freeY, transposed(obstacle));
     return {advance(position.x, velocity.x, freeX), advance(position.y, velocity.y, freeY)};
+}
+
+void Mover::stopBeforeWalls() {
+    const Battle* battle = BattleState::m_pInstanceGameScene;
+    if (!battle || velocity == engine::Vec2{}) return;
+    std::vector<Rect> walls;
+    for (const Collision* wall : battle->getCollisions(reach(), false)) walls.push_back(wall->getRect());
+    stopBefore(walls);
 }
 
 Rect Mover::reach() const {

@@ -26,6 +26,8 @@ struct Mover {
     // Cuts the step before it enters any of the obstacles, first along x and then along y, so that no change of speed
     // or direction slips through. Feet that are deeper in one than a step pass on through it.
     Stopped stopBefore(std::span<const engine::Rect> obstacles);
+    // `stopBefore` every wall within reach.
+    void stopBeforeWalls();
     // Everything that the feet can touch in this step.
     engine::Rect reach() const;
     // Stops at the border of an area that the step would leave.

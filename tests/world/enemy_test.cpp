@@ -154,6 +154,15 @@ TEST(Enemy, IsStoppedByAWall) {
     EXPECT_FLOAT_EQ(boss->x(), test_map::kStart.x + 264 + 28);
 }
 
+TEST(Enemy, IsNotKnockedIntoAWall) {
+    QuietBattle battle{{.objects = {test_map::wall({300, -100, 200, 200})}}};
+    const auto jelly = battle.dummy({271.5f, 0});
+    battle.run(2s);  // a new enemy moves at half speed
+    jelly->knockBack();
+    battle.step(12);
+    EXPECT_FLOAT_EQ(jelly->x(), test_map::kStart.x + 300 - 28);
+}
+
 TEST(Enemy, SlidesFortyFivePixelsFromAKnockBackUnlessItIsALauncher) {
     QuietBattle battle;
     const auto jelly = battle.dummy({-300, 0});
