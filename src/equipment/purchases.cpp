@@ -18,7 +18,7 @@ std::string whatIsMissing(const std::vector<ItemAmount>& price) {
     std::string text;
     for (const ItemAmount& amount : price) {
         if (shortfall(amount) == 0) continue;
-        text += engine::concat(text.empty() ? "" : "\n", itemName(amount.item), "不足，还差", shortfall(amount), "个");
+        text += engine::concat(text.empty() ? "还差" : "，", shortfall(amount), "个", itemName(amount.item));
     }
     return text;
 }

@@ -26,7 +26,7 @@ TEST(CostumeScreen, CraftingUsesUpMaterialsAndWearingLasts) {
     EXPECT_EQ(stateOf(CHEF_HAT), "可装备");
     EXPECT_EQ(stateOf(SANTA_HAT), "材料不足");
     EXPECT_FALSE(screens.useCostume(SANTA_HAT));
-    EXPECT_EQ(screens.lastTip(), "皮革不足，还差1个");
+    EXPECT_EQ(screens.lastTip(), "还差1个皮革");
     screens.useCostume(CHEF_HAT);
 
     screens.restart();

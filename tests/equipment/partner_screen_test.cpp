@@ -21,7 +21,7 @@ TEST(PartnerScreen, BoughtPartnersFillTheFreeSlotsForGood) {
     ASSERT_TRUE(screens.buyPartner(Tevo));
     ASSERT_TRUE(screens.buyPartner(Gorm));
     EXPECT_FALSE(screens.buyPartner(Pim));
-    EXPECT_EQ(screens.lastTip(), "奶酪不足，还差1个");
+    EXPECT_EQ(screens.lastTip(), "还差1个奶酪");
     screens.restart();
     EXPECT_THAT(DataManager::partnerIdInGame, ElementsAre(Doro, Tevo));
     EXPECT_THAT(PartnerScene::isBought, ElementsAre(true, false, false, true, false, true));

@@ -7,7 +7,7 @@ TEST(Shop, SellsPacksOfThreeDownToTheLastCheese) {
     EXPECT_TRUE(screens.buyRescueItems(ItemId::HellChili));
     EXPECT_TRUE(screens.buyRescueItems(ItemId::UfoSupport));
     EXPECT_FALSE(screens.buyRescueItems(ItemId::StormRemote));
-    EXPECT_EQ(screens.lastTip(), "奶酪不足，还差300个");
+    EXPECT_EQ(screens.lastTip(), "还差300个奶酪");
     for (const int counter : {136, 137, 138}) EXPECT_THAT(screens.counted(counter), ElementsAre(1)) << counter;
     EXPECT_THAT(screens.counted(202), ElementsAre(300, 300));
 

@@ -40,9 +40,9 @@ TEST(WeaponScreen, NothingChangesWithoutTheMeansOrOnBack) {
     TestScreens screens([] { biscuits() = 1, cheese() = 149; });
     const Profile before = screens.game.saves();
     EXPECT_FALSE(screens.buyWeapon(EggShooter));
-    EXPECT_EQ(screens.lastTip(), "奶酪不足，还差1个");
+    EXPECT_EQ(screens.lastTip(), "还差1个奶酪");
     EXPECT_FALSE(screens.upgradeWeapon(PopcornGun, WeaponAttribute::Power));
-    EXPECT_THAT(screens.lastTip(), testing::StartsWith("饼干不足"));
+    EXPECT_THAT(screens.lastTip(), testing::EndsWith("个饼干"));
     EXPECT_FALSE(screens.maxOutWeapon(PopcornGun));
     screens.focusSubButton(toInt(WeaponButton::Equip));
     for (const auto key : {Enter, Down, Back}) screens.press(key);

@@ -176,7 +176,7 @@ TEST(Recommendation, AnOfferThatIsTooDearCanBeLeftOrEarned) {
     screens.open(HubButton::StageMap);
     for (const auto key : {Enter, Enter}) screens.press(key);
     ASSERT_TRUE(screens.closeTip());
-    EXPECT_EQ(screens.lastTip(), "奶酪不足，还差20个");
+    EXPECT_EQ(screens.lastTip(), "还差20个奶酪");
     EXPECT_THAT(screens.counted(145), IsEmpty());
 
     screens.press(Back);

@@ -25,7 +25,7 @@ namespace {
 void halfway() {
     HttpUtils::introStage = HttpUtils::TUTORIAL_DONE;
     StageSelection::chapterIndex = 11;
-    DataManager::itemNumInGame = {123456, 1500, 2, 0, 11, 14, 1, 128, 0, 3, 2};
+    DataManager::itemNumInGame = {123456, 1500, 2, 0, 11, 3, 1, 128, 0, 3, 2};
     Achievement::updateInfo[0] = {.completed = true, .progress = 1, .claimed = true};
     Achievement::updateInfo[1] = {.completed = true, .progress = 1};
     Achievement::updateInfo[8].progress = 320;
@@ -269,7 +269,7 @@ void Visit::costumes() {
     }
     for (const int id : {101, 101, 202, 202, 306, 306}) walk->useCostume(static_cast<SuitId>(id));
     shoot("dressed");
-    walk->focusCostume(static_cast<SuitId>(112));
+    walk->focusCostume(static_cast<SuitId>(110));
     walk->press(Enter);
     shoot("short-of-materials");
 }
