@@ -17,7 +17,6 @@ from .style import *
 FOLDER = "achievementScene/070_icon_chengjiu"
 CARD_WIDTH, CARD_HEIGHT = 290, 536
 BATCHES = 2
-PERIWINKLE = "#93ABE0"  # both white and red letters read on it
 BRONZE = "#E09A62"
 
 
@@ -139,7 +138,8 @@ def card():
     well(plate(p, rect(5, 10, CARD_WIDTH - 10, CARD_HEIGHT - 14, 30), BISCUIT, shine=False), face, CREAM)
     paw_prints(p, face, alpha(BISCUIT, 0.14), 70)
     well(p, rect(28, 256, 234, 136, 16), DUSK).fill(rect(40, 323, 210, 2), alpha(WHITE, 0.12))
-    well(p, rect(28, 84, 234, 164, 16), PERIWINKLE).place(things.trophy().silhouette(alpha(WHITE, 0.22)), (145, 124),
+    well(p, rect(28, 84, 234, 164, 16), light(DUSK, 0.1)).place(things.trophy().silhouette(alpha(WHITE, 0.12)),
+                                                                (145, 124),
                                                           0.62)
     return well(p, rect(86, 33, 168, 34, 17)).place(things.trophy(4.5), (54, 51), 0.42)
 

@@ -248,9 +248,9 @@ def offer_arrow(chinese, english, colour, direction):
 
 
 def side_sign(subject, chinese, english, colour):
-    p, face = Picture(130, 124), box(65, 46, 120, 76, 18)
+    p, face = Picture(130, 124), box(65, 46, 112, 76, 18)
     plate(p, face, colour).place(sticker(Picture().fit(subject, 0, 0, 84, 62), 3), (65, 87))
-    return caption(p, chinese, english, 65, 33, 22, fit=106)
+    return caption(p, chinese, english, 65, 33, 22, fit=98)
 
 
 def video_poster():
@@ -294,7 +294,7 @@ def menu(out):
 @job
 def offers(out):
     with Atlas(out, "recommendScene/offers") as atlas:
-        atlas.add("recommendScene/096_ani_xiajiantou", offer_arrow("推荐", "Try this", TOMATO, "down"))
+        atlas.add("recommendScene/096_ani_xiajiantou", offer_arrow("推荐", "Suggested", TOMATO, "down"))
         atlas.add("recommendScene/096_ani_yijianshengji", offer_arrow("一键满级", "To top level", MINT, "bolt"))
         atlas.add("ads/000_ani_guanggao", video_hint())
     out.png("recommendScene/096_pic_zhanchang.png",

@@ -211,7 +211,7 @@ def arrows():
     """Each stands clear of the sign that it belongs to."""
     rig = Rig()
     for name, direction, (x, y), nudge in (("1_shang", "up", (0, 60), (0, 8)), ("2_xia", "down", (0, -52), (0, -8)),
-                                           ("3_zuo", "right", (52, -84), (8, 0))):
+                                           ("3_zuo", "right", (60, -84), (8, 0))):
         rig.part(direction, chevron(x, y, 28, direction), hidden=True)
         rig.animation(name, 0.8).show(direction).move(direction, hop(nudge))
     return rig

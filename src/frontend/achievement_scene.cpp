@@ -20,6 +20,7 @@ constexpr Vec2 CARD_CENTER{439, 317};
 constexpr float ARROW_SPREAD = 1.35f;
 constexpr float CARD_STAGGER = 0.008f;
 constexpr int FOCUS_WITHOUT_CLAIM = 1;
+constexpr Color HIGHLIGHT{255, 112, 96};  // a red that reads inside the dark outline
 constexpr const char* SECRET = "???";
 
 std::string rewardIcon(ItemId item) {
@@ -62,7 +63,7 @@ void addCondition(Node& card, const Achievement& record) {
     text->setBox({200, 0});
     if (record.hidden) return;
     for (int letter = record.firstHighlight; letter <= record.lastHighlight; ++letter) {
-        text->setLetterColor(letter, colors::Red);
+        text->setLetterColor(letter, HIGHLIGHT);
     }
 }
 
