@@ -20,7 +20,7 @@ from .style import *
 WIDTH, TOP = 640, 470
 TALL, SHORT = 0, 75  # the lower edges of the two boards
 PHASES = "luoxia", "chixu", "shangsheng"
-VICTORY_FACE, MENU_FACE, NOTICE_FACE = 1, 10, 43
+VICTORY_FACE, MENU_FACE = 1, 10
 MOST_PIECES = 6
 STAR_PLACES = (-140, 285, 30), (-5, 325, 0), (130, 285, -30)
 STAR_RADIUS = 62
@@ -165,7 +165,7 @@ def faces():
         40: Face("060shangdian", "商店", "SHOP", PURPLE, TALL, [
             figure(friend(TEVO, view=2), -212, 165, 0.6), figure(things.biscuit_heap(4), 212, 190, 1),
             answers(70, CONFIRM, CANCEL)]),
-        NOTICE_FACE: Face("000tishi", "提示", "NOTICE", ORANGE, SHORT, [
+        43: Face("000tishi", "提示", "NOTICE", ORANGE, SHORT, [
             peeking("calm"), Piece(text_well(64), 0, 237), answers(146, CONFIRM)]),
     }
 
@@ -173,7 +173,6 @@ def faces():
 def pop_up():
     """Layered, because the pause closes with the menu's rise, which must leave whatever face is showing."""
     rig = Rig(layered=True)
-    rig.slot("shade", "root", Picture().fill(box(0, TOP / 2, 1400, 840), "#00000096"), hidden=True, detail=0.05)
     rig.bone("panel")
     rig.part("rays", Picture().fill(rays(0, 0, 520), radial((0, 0), 520, YELLOW, alpha(GOLD, 0.55), alpha(GOLD, 0))),
              "panel",
@@ -191,7 +190,7 @@ def pop_up():
         animations[1].move("panel", (0, 0)).rotate("panel", 0)
         for animation in animations[:2] if number == MENU_FACE else animations:
             animation.show("board", f"board{face.bottom}").hide(slots).scale(slots, 1)
-            animation.show("rays", number == VICTORY_FACE).show("shade", number == NOTICE_FACE)
+            animation.show("rays", number == VICTORY_FACE)
             animation.rotate("rays", [0, -15 * animation.duration], LINEAR)
             for slot, piece in zip(slots, [*face.pieces, title]):
                 rig.attach(slot, face.name, piece.picture, local=True)
