@@ -289,7 +289,11 @@ void Visit::battle() {
     launch(halfway, SceneId::StageMap);
     walk->startStage(StageRow::Free, FREE_STAGE_COUNT - 1);
     shoot("loading", 200ms);
-    await([] { return BattleState::stage == BattleStage::Playing; });
+    const auto isPlaying = [] { return BattleState::stage == BattleStage::Playing; };
+    await(isPlaying);
+    shoot("opening", 3s);
+    constexpr int mostLines = 10;
+    for (int line = 0; line < mostLines && !game->runUntil(isPlaying, 2s); ++line) game->tap(Enter);
     shoot("playing", 5s);
 
     const auto pauseIsIn = [](PauseScene::Phase phase) {
