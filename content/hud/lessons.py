@@ -4,11 +4,11 @@ from dataclasses import dataclass
 from typing import Callable
 
 from cast import portraits
-from effects.pictures import ICE, RAY, bang, fire_plume, flame, little_star, streak, twinkle
+from effects.pictures import ICE, RAY, bang, flame, little_star, twinkle
 from elements.chest import chest, rays as chest_rays
 from elements.drops import biscuit
 from kit import *
-from kit.palette import BLUE, GOLD, MINT, ORANGE, PURPLE, SKY, TOMATO, YELLOW
+from kit.palette import BLUE, GOLD, MINT, ORANGE, SKY, TOMATO, YELLOW
 from menus.pop_up import key_button
 from menus.scenes import *
 from menus.style import *
@@ -57,16 +57,16 @@ def gummy(colour="3_red", action="idle"):
 
 def walking():
     shots = [(popcorn(), x, y, 1.1, x) for x, y in ((-60, -46), (-8, -42), (44, -47))]
-    return arrange(lawn(), [(puff_of_dust(14), -268, -92, 1), (puff_of_dust(9), -296, -84, 1), (hero("run_shot", 0.1, 3), -200, -104, 0.7),
+    return arrange(lawn(), [(puff_of_dust(14), -268, -92, 1), (puff_of_dust(9), -296, -84, 1), (hero("run_shot", 0.1, 3), -190, -110, 0.64),
                             (foe(JELLY), 214, -78, -0.46), (gummy(action="run"), 140, -104, -0.56), *shots,
                             (bang(), 98, -44, 1.2), (arrow_picture(), 312, 40, 1.1)])
 
 
 def opening_a_chest():
     loot = [(biscuit(), x, y, 1, x) for x, y in ((10, 40), (166, 52), (196, 4), (-20, -4))]
-    return arrange(lawn(), [(chest_rays(150), 90, -10, 1), (chest().pose("2_open", 0.68), 90, -106, 1.45), *loot,
-                            (portraits.weapon(20), 70, 62, 0.8, 15), (twinkle(WHITE, 16), 150, 96, 1),
-                            (hero(view=2, mood="happy"), -130, -106, 0.72)])
+    return arrange(lawn(), [(chest_rays(150), 90, -10, 1), (chest().pose("2_open", 0.4, show={f"spare{index}": None for index in range(5)}), 90, -110, 1.35), *loot,
+                            (portraits.weapon(20), 62, 46, 0.75, 10), (twinkle(WHITE, 16), 176, 88, 1),
+                            (hero(view=2, mood="happy"), -140, -108, 0.68)])
 
 
 def switching():
@@ -86,21 +86,21 @@ def choosing_an_item():
 
 def abduction():
     p = lawn(MIDNIGHT, shade(LAWN, 1.2))
-    p.fill(polygon((50, 70), (150, 70), (280, -104), (-80, -104)) | ellipse(100, -102, 180, 18), alpha(RAY, 0.5))
-    return arrange(p, [(gummy(), 30, -86, 0.36, 28), (foe(JELLY), 176, -92, 0.38, -22), (foe(CHERRY), 108, -40, 0.3, -10),
-                       (items.saucer(5).place(items.saucer_lamps(0, 5)), 100, 62, 0.5),
+    p.fill(polygon((60, 50), (140, 50), (280, -104), (-80, -104)) | ellipse(100, -102, 180, 18), alpha(RAY, 0.5))
+    return arrange(p, [(gummy(), 30, -86, 0.36, 28), (foe(JELLY), 176, -92, 0.38, -22), (foe(CHERRY), 108, -66, 0.3, -10),
+                       (items.saucer(5).place(items.saucer_lamps(0, 5)), 100, 44, 0.44),
                        (hero("victory", 0.62, mood="happy"), -220, -108, 0.62)])
 
 
 def frozen(picture):
-    block = box(0, 104, 200, 228, 24)
-    p = Picture().place(picture, tint=ICE).fill(block, alpha(SKY, 0.45)).ring(block, WHITE, 6)
-    return p.line([(-76, 130), (-76, 186), (-40, 196)], alpha(WHITE, 0.9), 10)
+    block = box(0, 128, 226, 280, 24)
+    p = Picture().fill(block, alpha(SKY, 0.7)).place(picture).fill(block, alpha(ICE, 0.35)).ring(block, WHITE, 6)
+    return p.line([(-90, 180), (-88, 236), (-52, 246)], alpha(WHITE, 0.9), 10)
 
 
 def blizzard():
     p = lawn(("#5C8FD6", "#A9D4F5", "#E9FAFF"), "#DCEEFA")
-    arrange(p, [(frozen(foe(JELLY)), 140, -78, -0.48), (frozen(gummy(action="run")), 10, -104, -0.54), (frozen(foe(SAUSAGE)), 266, -104, -0.54),
+    arrange(p, [(frozen(foe(JELLY)), 138, -84, -0.48), (frozen(gummy(action="run")), 10, -104, -0.52), (frozen(foe(CHERRY)), 266, -104, -0.52),
                 (hero("useitem_progress", 0.1, weapon=None, mood="happy"), -220, -110, 0.64), (items.storm_remote(), -126, 44, 0.9, -14)])
     for index in range(13):
         p.fill(items.snowflake(7 + index * 5 % 8, 2.2).moved(index * 57 - 340, 108 - index * 37 % 64), WHITE)
@@ -109,7 +109,7 @@ def blizzard():
 
 def rampage():
     fire = [(flame(), -130 - index * 44, -100, 2.2 - index * 0.4, 30) for index in range(4)]
-    return arrange(lawn(SUNSET), [*fire, (Picture().glow(0, 0, 130, YELLOW), -70, -20, 1), (hero("run", 0.1, 3, mood="fierce"), -70, -104, 0.7),
+    return arrange(lawn(SUNSET), [*fire, (Picture().glow(0, 0, 130, YELLOW), -70, -20, 1), (hero("run", 0.1, 3, mood="fierce"), -70, -112, 0.64),
                                   (bang(YELLOW, 40), 76, -30, 1), (gummy(), 130, -50, -0.46, -38), (foe(JELLY), 240, -20, -0.4, -64),
                                   (little_star(), 110, 70, 1.4), (little_star(), 230, -66, 1.2), (items.item_picture(CHILI.id), -250, 46, 0.95)])
 
@@ -154,7 +154,7 @@ LESSONS = {
         Step(thing(lambda: item_icon(STORM_ITEM)), "松开，使用中间的道具", "Let go to use the one in the middle")]),
     5: item_lesson(UFO, abduction, "消灭画面里的小怪", "Zaps the small fry on the screen"),
     6: item_lesson(STORM_ITEM, blizzard, "把敌人冻住十秒", "Freezes foes for ten seconds"),
-    7: item_lesson(CHILI, rampage, "跑得飞快，横冲直撞", "Run twice as fast and barge through"),
+    7: item_lesson(CHILI, rampage, "无敌，跑得更快，火力更猛", "Invincible, faster and harder-hitting"),
 }
 
 
@@ -168,12 +168,14 @@ def card(lesson):
     pitch = STEPS_WIDTH / len(lesson.steps)
     for index, step in enumerate(lesson.steps):
         middle = x + (index - (len(lesson.steps) - 1) / 2) * pitch
-        well(p, box(middle, 144, pitch - 12, 136, 20), DUSK).place(step.sign(), (middle, 172))
-        caption(p, step.chinese, step.english, middle, 108, 28, fit=pitch - 32)
+        well(p, box(middle, 144, pitch - 12, 136, 20), DUSK).place(step.sign(), (middle, 174))
+        lettering(p, step.chinese, middle, 119, 27, fit=pitch - 32)
+        p.text(step.english, middle, 92, 18, GOLD, 0, spacing=0.5, fit=pitch - 32)
     ribbon(p, x, 518, 300, 72, lesson.colour, lesson.chinese, lesson.english)
     return p.place(key_button(Picture(), 0, "ok", "知道了", "Got it"), (x, 37))
 
 
-@job(each=LESSONS)
-def lesson_card(out, number):
-    out.png(f"gameScene/intro/000_pic_xinshou_{number}.png", card(LESSONS[number]))
+@job(seconds=5)
+def lesson_cards(out):
+    for number, lesson in LESSONS.items():
+        out.png(f"gameScene/intro/000_pic_xinshou_{number}.png", card(lesson))

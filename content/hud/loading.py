@@ -32,9 +32,9 @@ def street():
         ground(p, rect(-660, ROAD_EDGE, 1320, HORIZON - ROAD_EDGE), LAWN)
         p.flat(rect(-660, -380, 1320, 380 + ROAD_EDGE), SAND, 5, "#D9B877")
         ground(p, rect(-660, -380, 1320, 368 + ROAD_EDGE), SAND)
-        return arrange(p, [(tree(), -600, -96, 1.2), (prop(buildings.bakery), -400, -108, 0.95), (tree(nature.BLOSSOM[0]), -212, -92, 1),
-                           (pine(), 236, -88, 0.9), (prop(buildings.house, 1), 372, -100, 0.8), (prop(buildings.shop), 548, -104, 0.85),
-                           (prop(nature.bush, 1), 270, -126, 0.8), (prop(nature.bush), -580, -134, 0.8)])
+        return arrange(p, [(tree(), -612, -92, 1.1), (tree(nature.BLOSSOM[0]), -190, -88, 1), (prop(buildings.bakery), -410, -108, 0.68),
+                           (pine(), 196, -84, 0.8), (prop(buildings.house, 1), 320, -98, 0.5), (prop(buildings.shop), 545, -106, 0.58),
+                           (prop(nature.bush, 1), 222, -126, 0.6), (prop(nature.bush), -600, -134, 0.7)])
 
 
 def backdrop():

@@ -8,8 +8,8 @@ from effects.pictures import twinkle
 from effects.throws import orbit
 from elements.drops import biscuit
 from kit import *
-from kit.palette import BISCUIT, BLUE, CREAM, GOLD, GREEN, MINT, NIGHT, ORANGE, PINK, PURPLE, SKY, STEEL, TOMATO, YELLOW
-from menus.style import plate, rosette, sunburst, symbol, vertical, well
+from kit.palette import BLUE, CREAM, GOLD, GREEN, MINT, NIGHT, ORANGE, PINK, PURPLE, SKY, TOMATO, YELLOW
+from menus.style import plate, rosette, sunburst, symbol, vertical
 
 FOLDER = "gameScene/ui"
 
@@ -17,11 +17,11 @@ HERO_PANEL_AT = 30, 598
 HP_AT, HP_WIDTH, HP_HEIGHT, HP_RIM = (128, 82), 150, 20, 6
 EXP_AT, EXP_WIDTH = (152, 55), 122
 LEVEL_AT, BISCUITS_AT = (24, 24), (166, 25)
-DIGIT_CELL = 14, 26
+DIGIT_CELL = 13, 26
 
 PARTNER_PANELS_AT = (912, 640), (1088, 640)
 PARTNER_FACE = 32, 32  # where the game puts the glow
-PARTNER_HP_AT, PARTNER_HP_WIDTH = (72, 24), 80
+PARTNER_HP_AT, PARTNER_HP_WIDTH = (62, 24), 92
 PARTNERS = {"tefu": ORANGE, "pimu": GREEN, "weina": PINK, "duoluo": PURPLE, "xiaodi": SKY, "gaomu": TOMATO}
 
 
@@ -51,7 +51,7 @@ def tube(width, height, rim, left, right):
     """The part that shows of a round-ended tube running from x = left to x = right."""
     p = Picture(width, height)
     for inset, colour in (0, INK), (2, CREAM), (rim - 1.5, INK), (rim, NIGHT):
-        p.fill(rect(left + inset, inset, right - left - 2 * inset, height - 2 * inset, height * 0.36 - inset), colour)
+        p.fill(rect(left + inset, inset, right - left - 2 * inset, height - 2 * inset, max(9 - inset, 2)), colour)
     return p
 
 
@@ -74,7 +74,7 @@ def digits():
     width, height = DIGIT_CELL
     p = Picture(width * 10, height)
     for digit in range(10):
-        p.text(str(digit), width * (digit + 0.5), height / 2, 23, line=1.6, fit=width - 3.6)
+        p.text(str(digit), width * (digit + 0.5), height / 2, 23, line=1.6, fit=width - 3.2)
     return p
 
 
@@ -83,8 +83,7 @@ def partner_tag(number, colour, mood):
     x, y = PARTNER_HP_AT
     p = Picture(160, 72).place(tube(x + PARTNER_HP_WIDTH + 5, 22, 5, 40, x + PARTNER_HP_WIDTH + 5), (0, y - 11))
     medallion(p, PARTNER_FACE[0], PARTNER_FACE[1] + 1, 29, colour)
-    p.fit(portraits.head(number, mood, line=5.5), PARTNER_FACE[0], PARTNER_FACE[1] + 5, 60, 62)
-    return symbol(p, "heart", x - 5, y, 18, TOMATO)
+    return p.fit(portraits.head(number, mood, line=5.5), PARTNER_FACE[0], PARTNER_FACE[1] + 5, 60, 62)
 
 
 def skill_glow():
@@ -110,7 +109,7 @@ def layout():
             node("digits", 397, LEVEL_AT, (0.5, 0.5), **counter),
             node("digits", 398, BISCUITS_AT, **counter)]
     partner = [node("sprite", 419, (0, 0), (0, 0), image="../battleui_tbtouxiang_1tefu.png"),
-               node("bar", 418, (PARTNER_HP_AT[0] + 4, PARTNER_HP_AT[1]), image="partner_hp.png")]
+               node("bar", 418, PARTNER_HP_AT, image="partner_hp.png")]
     return {"children": [node("node", 361, HERO_PANEL_AT, (0, 0), children=hero),
                          *(node("node", tag, at, (0, 0), children=partner) for tag, at in zip((420, 622), PARTNER_PANELS_AT))]}
 
@@ -119,8 +118,8 @@ def layout():
 def hero_panel(out):
     out.json(f"{FOLDER}/csb/Scene_battleui.csb", layout())
     pictures = {"hero": hero_plate(), "digits": digits(), "hp": filling(HP_WIDTH, HP_HEIGHT, MINT),
-                "hp_frame": hp_tube(HP_WIDTH, -20, HP_WIDTH + 20), "hp_cap": hp_tube(8, -40, 8),
-                "exp": filling(EXP_WIDTH, 8, SKY, 4), "partner_hp": filling(PARTNER_HP_WIDTH - 4, 12, MINT, 2)}
+                "hp_frame": hp_tube(HP_WIDTH, -20, HP_WIDTH + 20), "hp_cap": hp_tube(HP_RIM + 1, -40, HP_RIM + 1),
+                "exp": filling(EXP_WIDTH, 8, SKY, 4), "partner_hp": filling(PARTNER_HP_WIDTH, 12, MINT, 2)}
     for name, picture in pictures.items():
         out.png(f"{FOLDER}/csb/{name}.png", picture)
 

@@ -3,7 +3,7 @@
 from typing import NamedTuple
 
 from kit import *
-from kit.palette import BLUE, CREAM, NIGHT, ORANGE, PURPLE, SKY, TOMATO
+from kit.palette import BLUE, CREAM, NIGHT, ORANGE, PURPLE, SKY
 from menus.style import DUSK, caption, focus_frame, key_cap, key_pair, panel, plate, remote_key, ribbon, sunburst, symbol, well
 from rescue.items import item_picture
 

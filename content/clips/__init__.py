@@ -1,0 +1,1 @@
+"""The cartoons that the desktop host plays in place of videos."""
