@@ -21,7 +21,6 @@ WIDTH, TOP = 640, 470
 TALL, SHORT = 0, 75  # the lower edges of the two boards
 PHASES = "luoxia", "chixu", "shangsheng"
 VICTORY_FACE, MENU_FACE = 1, 10
-MOST_PIECES = 6
 STAR_PLACES = (-140, 285, 30), (-5, 325, 0), (130, 285, -30)
 STAR_RADIUS = 62
 
@@ -183,8 +182,10 @@ def pop_up():
     rig.slot("board", "panel", hidden=True)
     for bottom in TALL, SHORT:
         rig.attach("board", f"board{bottom}", board(bottom))
-    slots = [rig.part(f"piece{index}", None, "panel", hidden=True) for index in range(MOST_PIECES)]
-    for number, face in faces().items():
+    all_faces = faces()
+    most_pieces = max(len(face.pieces) for face in all_faces.values()) + 1  # and the title
+    slots = [rig.part(f"piece{index}", None, "panel", hidden=True) for index in range(most_pieces)]
+    for number, face in all_faces.items():
         title = Piece(ribbon(Picture(), 0, 0, 300, 76, face.colour, face.chinese, face.english), 0, TOP + 6)
         animations = hang(rig, "panel", *(f"{number + step}_{face.name}_{phase}" for step, phase in enumerate(PHASES)))
         animations[1].move("panel", (0, 0)).rotate("panel", 0)

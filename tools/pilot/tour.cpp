@@ -10,6 +10,7 @@
 #include "frontend/index_scene.h"
 #include "frontend/recommend_scene.h"
 #include "pilot/commands.h"
+#include "pilot/play/battle_pilot.h"
 #include "pilot/profiles.h"
 #include "pilot/screen_walk.h"
 #include "services/http_utils.h"
@@ -60,6 +61,7 @@ public:
     void costumes();
     void shop();
     void battle();
+    void victory();
 
 private:
     void launch(const std::function<void()>& player, SceneId firstScreen = SceneId::Hub);
@@ -323,12 +325,19 @@ void Visit::battle() {
     shoot("advice");
 }
 
+void Visit::victory() {
+    launch(ownsEverything, SceneId::StageMap);
+    walk->startStage(StageRow::Story, 0);
+    const BattleOrders orders{.seed = options.seed, .atResult = [this] { shoot("result"); }};
+    if (BattlePilot(*game, orders).play().outcome != Outcome::Won) throw std::runtime_error("the tour has not won");
+}
+
 struct Stop {
     const char* name;
     void (Visit::*visit)();
 };
 
-constexpr std::array<Stop, 12> STOPS = {{
+constexpr std::array<Stop, 13> STOPS = {{
     {"title", &Visit::title},
     {"hub", &Visit::hub},
     {"menu", &Visit::menu},
@@ -341,6 +350,7 @@ constexpr std::array<Stop, 12> STOPS = {{
     {"costumes", &Visit::costumes},
     {"shop", &Visit::shop},
     {"battle", &Visit::battle},
+    {"victory", &Visit::victory},
 }};
 
 }  // namespace

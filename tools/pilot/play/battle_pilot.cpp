@@ -135,6 +135,7 @@ Outcome BattlePilot::confirmResult() {
     const bool isWon = GameRun::screen<ResultScene>()->type == ResultType::Success;
     game.run(1s);
     takePicture();
+    if (orders.atResult) orders.atResult();
     game.tap(Enter);
     awaitNextScreen();
     return isWon ? Outcome::Won : Outcome::Lost;

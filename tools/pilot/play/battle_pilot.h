@@ -19,6 +19,8 @@ struct BattleOrders {
     // Pictures go to this path with a number added; with none, nothing is drawn.
     std::filesystem::path pictures{};
     int secondsBetweenPictures = 4;
+    // Called while the result waits for OK.
+    std::function<void()> atResult{};
 };
 
 struct BattleRecord {
