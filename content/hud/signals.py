@@ -7,6 +7,8 @@ from menus.glyphs import glyph
 from menus.scenes import GUMMY, JELLY, PIM, TEVO, arrange, foe, friend, hero
 from menus.style import icon_button, lettering, sunburst, well
 
+ABOVE_QUESTION = 30  # how far the leaving picture stands above the middle of its frame
+
 
 def arrow_picture():
     """It points right, and is seen at every angle, so it has no light side."""
@@ -38,7 +40,7 @@ def leaving_picture():
                     (foe(GUMMY, skin=("3_red",)), 412, 20, -0.54), (hero(weapon=None, mood="shock"), 268, 18, 0.72)])
     for x, y, size, turn in (372, 190, 52, -14), (166, 192, 38, 16):
         p.place(lettering(Picture(), "?", 0, 0, size), (x, y), rotate=turn)
-    return p
+    return Picture(552, 244 + 2 * ABOVE_QUESTION).place(p, (0, 2 * ABOVE_QUESTION))
 
 
 def stopwatch():
