@@ -74,13 +74,15 @@ class Film:
         self.play.scale(name, {time: 0, time + 0.3: 1}, OVERSHOOT)
 
     def shake(self, bone, time, strength=10):
-        self.play.move(bone, {time + step * 0.05: (0, strength * share) for step, share in enumerate((0, -1, 0.7, -0.5, 0.3, 0))})
+        self.play.move(bone, {time + step * 0.05: (0, strength * share) for step,
+                              share in enumerate((0, -1, 0.7, -0.5, 0.3, 0))})
 
     def finish(self, subtitles, flashes=()):
         """Lays the subtitles, by their start times, and the fades over everything else. Returns the rig."""
         rig, play, end = self.rig, self.play, self.play.duration
         rig.slot("flash", "root", Picture().fill(SCREEN.grown(60), WHITE), opacity=0, detail=0.05)
-        play.fade("flash", {0: 0} | {time + lag: opacity for time in flashes for lag, opacity in ((-0.08, 0), (0, 1), (0.18, 0))})
+        play.fade("flash", {0: 0} | {time + lag: opacity for time in flashes for lag,
+                                     opacity in ((-0.08, 0), (0, 1), (0.18, 0))})
         rig.slot("bar", "root", Picture().fill(rect(-660, BAR_TOP - 90, 1320, 90), BLACK))
         rig.slot("subtitle", hidden=True)
         for time, (chinese, english) in subtitles.items():

@@ -34,16 +34,20 @@ def darkening_street(film):
         play.move(cloud, {0: (0, 0), DUSK_FALLS: (24, 0), SAUCER_STOPS: (-260, 40)}).fade(cloud, {DUSK_FALLS: 1, SAUCER_STOPS: 0})
     for index, (x, y, scale) in enumerate(((-470, 250, 0.3), (-170, 290, 0.18), (560, 280, 0.22))):
         escort = film.prop(f"escort{index}", Picture().place(saucer(), scale=scale), (x, y))
-        play.move(escort, {DUSK_FALLS + index * 0.2: eased((500, 300), OUT), SAUCER_STOPS + index * 0.2: (0, 0), THREAT: (-24, -10)})
+        play.move(escort, {DUSK_FALLS + index * 0.2: eased((500, 300), OUT), SAUCER_STOPS + index * 0.2: (0, 0),
+                           THREAT: (-24, -10)})
     play.colour(film.prop("street", street()), {DUSK_FALLS: WHITE, SAUCER_STOPS: "#B9A6DC"})
 
 
 def landing(film):
     play, x = film.play, 300
     cone = polygon((-70, 0), (70, 0), (240, -370), (-240, -370)) | ellipse(0, -370, 240, 36)
-    beam = film.prop("beam", Picture().fill(cone, linear((0, 0), (0, -400), alpha(CREAM, 0.85), alpha(HOSTILE_PINK, 0.35))), (x, 140), detail=0.5)
+    beam = film.prop("beam", Picture().fill(cone,
+                                            linear((0, 0), (0, -400), alpha(CREAM, 0.85), alpha(HOSTILE_PINK, 0.35))),
+                     (x, 140), detail=0.5)
     play.scale(beam, {SAUCER_STOPS: (0, 1), SAUCER_STOPS + 0.2: 1}, OUT)
-    for index, (number, dx, y, skins) in enumerate(((SAUSAGE, 140, -214, ()), (JELLY, 10, -232, ()), (GUMMY, -130, -226, ["3_red"]))):
+    for index, (number, dx, y, skins) in enumerate(((SAUSAGE, 140, -214, ()), (JELLY, 10, -232, ()),
+                                                    (GUMMY, -130, -226, ["3_red"]))):
         name, down = f"invader{index}", RUDE_AWAKENING + (2 - index) * 0.25
         film.actor(name, foe_rig(number), (x + dx, y), -0.62, *["idle"] * 4, skins=skins, hidden=["shadow"])
         play.move(name, {down - 0.35: eased((-dx, 340), IN), down: (0, 0)})
@@ -56,16 +60,18 @@ def landing(film):
 
 def neighbours(film):
     play = film.play
-    for name, number, at, scale in ("tevo", TEVO, (-520, -216), 0.7), ("pim", PIM, (-350, -232), 0.62):
+    for name, number, at, scale in ("tevo", TEVO, (-490, -216), 0.7), ("pim", PIM, (-330, -232), 0.62):
         film.moods(film.actor(name, friend_rig(number), at, scale, "idle", "idle"), {0: "happy", SAUCER_STOPS: "shock"})
-        play.move(name, {SAUCER_STOPS: eased((0, 0), OUT), SAUCER_STOPS + 0.15: eased((-8, 40), IN), SAUCER_STOPS + 0.3: (-16, 0)})
+        play.move(name, {SAUCER_STOPS: eased((0, 0), OUT), SAUCER_STOPS + 0.15: eased((-8, 40), IN),
+                         SAUCER_STOPS + 0.3: (-16, 0)})
     film.prop("cushion", things.cushion(), (-130, -226))
     sleeper = film.actor("sleeper", friend_rig(0), (-130, -214), 0.85, "idle", "idle", hidden=["qiang", "shadow"])
     woken = RUDE_AWAKENING
     film.moods(sleeper, {0: "blink", woken: "shock", woken + 1: "fierce"})
     play.rotate(sleeper.own("head"), {0: 6, 0.8: 14, 1.6: 6, 2.4: 14, woken: 9, woken + 0.1: 0})
     play.move("sleeper", {woken: eased((0, 0), OUT), woken + 0.25: eased((0, 120), IN), woken + 0.5: (0, 0)})
-    play.scale("sleeper", {woken: (1.04, 0.92), woken + 0.12: (0.85, 1.2), woken + 0.48: 1, woken + 0.58: (1.15, 0.85), woken + 0.75: 1})
+    play.scale("sleeper", {woken: (1.04, 0.92), woken + 0.12: (0.85, 1.2), woken + 0.48: 1, woken + 0.58: (1.15, 0.85),
+                           woken + 0.75: 1})
     snore = lettering(Picture(), "Z", 0, 0, 44)
     for index in range(5):
         pop(play, snore, 0.1 + index * 0.48, 1.1 + index * 0.48, (-50, 10), (0.4, 1.3), -12, (60, 100))
@@ -90,7 +96,8 @@ def threat(film):
     film.play.move("overlord", {THREAT: (0, -420), THREAT + 0.35: (0, 0)}, OVERSHOOT)
     laugh = lettering(Picture(), "哈", 0, 0, 70, (WHITE, YELLOW))
     for index, at in enumerate(((-330, 120), (340, 170), (-450, 220), (460, 70))):
-        pop(film.play, laugh, THREAT + 0.6 + index * 0.3, THREAT + 1.4 + index * 0.3, at, turn=at[0] / -25, drift=(0, 30))
+        pop(film.play, laugh, THREAT + 0.6 + index * 0.3, THREAT + 1.4 + index * 0.3, at, turn=at[0] / -25,
+            drift=(0, 30))
 
 
 def answer(film):
@@ -110,7 +117,8 @@ def answer(film):
             fling(play, Picture().place(streak(WHITE, 60, 16), (-10, 0)).place(popcorn()), start, start + 0.3, muzzle,
                   (x - 30, muzzle[1] + 14 * (shot - 1)), height=4, size=(1.6, 1.9), fade=0.05)
         pop(play, bang(YELLOW, 80), hit - 0.08, hit + 0.25, (x - 20, muzzle[1]))
-        scatter(play, [popcorn(), little_star()] * 2, 200, hit, hit + 0.45, (x, muzzle[1]), spin=200, size=(1.8, 1.4), seed=index)
+        scatter(play, [popcorn(), little_star()] * 2, 200, hit, hit + 0.45, (x, muzzle[1]), spin=200, size=(1.8, 1.4),
+                seed=index)
 
 
 def curtain_call(film):
@@ -118,12 +126,14 @@ def curtain_call(film):
     film.burst("cheer", ("#E9FAFF", "#6EC6FF", "#3F7FE0"), (0, 60))
     film.prop("hill", Picture().flat(ellipse(0, 0, 800, 120), LAWN, 3), (0, -300), detail=0.6)
     for number, x in (GORM, -490), (DORO, 490), (VELNA, -335), (TIKK, 335), (TEVO, -175), (PIM, 175), (0, 0):
-        film.actor(f"friend{number}", friend_rig(number, 1), (x, -236 - abs(x) / 30), 0.72 if number else 0.84, "victory",
+        film.actor(f"friend{number}", friend_rig(number, 1), (x, -236 - abs(x) / 30), 0.72 if number else 0.84,
+                   "victory",
                    skins=() if number else ["qiang_10"])
         film.spring_up(f"friend{number}", CURTAIN_CALL + abs(x) / 1400)
     logo = film.prop("logo", logo_picture(), (0, 222))
     film.play.scale(logo, {CURTAIN_CALL + 0.2: 0, CURTAIN_CALL + 0.6: 0.92}, OVERSHOOT)
-    scatter(film.play, [little_star(GOLD, 16), twinkle(WHITE, 20)] * 6, 560, CURTAIN_CALL + 0.4, CURTAIN_CALL + 1.5, (0, 200), spin=200, size=(1.4, 1))
+    scatter(film.play, [little_star(GOLD, 16), twinkle(WHITE, 20)] * 6, 560, CURTAIN_CALL + 0.4, CURTAIN_CALL + 1.5,
+            (0, 200), spin=200, size=(1.4, 1))
 
 
 @job(seconds=6)

@@ -44,7 +44,8 @@ def race(film, cloth, cheese):
         film.actor(name, friend_rig(number, 3), (side * 110, FLOOR - 8), -side * 1.05, *["2_run"] * 7, hidden=["qiang"])
         play.move(name, {RACE - 0.3: (side * 700, 0), CRASH: (0, 0)}, LINEAR)
         for step in range(3):
-            pop(play, puff(WHITE, 26), RACE + step * 0.3, RACE + 0.4 + step * 0.3, (side * (720 - step * 160), FLOOR + 10), drift=(side * 30, 20))
+            pop(play, puff(WHITE, 26), RACE + step * 0.3, RACE + 0.4 + step * 0.3,
+                (side * (720 - step * 160), FLOOR + 10), drift=(side * 30, 20))
     pop(play, bang(YELLOW, 200), CRASH - 0.05, FEAST + 0.1, (0, -70), (0.5, 2))
 
 
@@ -54,10 +55,12 @@ def feast(film, cloth, cheese):
     film.burst("plenty", (CREAM, GOLD, ORANGE))
     for index, x in enumerate((-560, 380, -300, 590, -440, 250, 500, -200, -600, 440)):
         drop, start = film.prop(f"drop{index}", cheese, (x, 440), scale=0.36), FEAST + index * 0.17
-        play.move(drop, {start: (0, 0), start + 1.2: (0, -800)}, LINEAR).rotate(drop, {start: 0, start + 1.2: x / 4}, LINEAR)
+        play.move(drop, {start: (0, 0), start + 1.2: (0, -800)}, LINEAR).rotate(drop, {start: 0, start + 1.2: x / 4},
+                                                                                LINEAR)
     film.prop("spread", cloth)
     for index, (x, y) in enumerate(((0, 150), (-80, 72), (80, 72), (-150, 0), (150, 0), (0, -8))):
-        film.spring_up(film.prop(f"piece{index}", cheese, (x, FLOOR + y), scale=(-0.8 if x < 0 else 0.8, 0.8)), FEAST + y / 400 + 0.05)
+        film.spring_up(film.prop(f"piece{index}", cheese, (x, FLOOR + y), scale=(-0.8 if x < 0 else 0.8, 0.8)),
+                       FEAST + y / 400 + 0.05)
     film.actor("tamo", friend_rig(0, 1), (-430, FLOOR - 10), 1.1, "victory", "victory", hidden=["qiang"])
     film.actor("tikk", friend_rig(TIKK, 1), (410, FLOOR - 10), 1.1, "victory", "victory")
     brand = ribbon(Picture(), 0, -84, 300, 56, TOMATO).text("SQUEAKY CHEESE", 0, -84, 32, line=2.5, spacing=3)

@@ -48,7 +48,8 @@ def grenade():
 def gauge():
     inside = GAUGE_HEIGHT - 2 * GAUGE_RIM
     fill_end = Picture(GAUGE_END, inside).place(filling(40, inside, ORANGE, 5), (GAUGE_RIM, 0))
-    return {"_xc_k1": tube(GAUGE_END, GAUGE_HEIGHT, GAUGE_RIM, 0, 60), "_xc_k2": tube(32, GAUGE_HEIGHT, GAUGE_RIM, -20, 60),
+    return {"_xc_k1": tube(GAUGE_END, GAUGE_HEIGHT, GAUGE_RIM, 0, 60),
+            "_xc_k2": tube(32, GAUGE_HEIGHT, GAUGE_RIM, -20, 60),
             "_xc1": fill_end, "_xc2": filling(32, inside, ORANGE)}
 
 
@@ -61,7 +62,8 @@ def weapon_icons(out):
 @job
 def ammunition(out):
     pictures = {"1jiqiang": cartridge(True), "1jiqiang_h": cartridge(False)}
-    for name, (shape, full) in {"2xiandanqiang": shell(), "3jiguangqiang": battery(), "5liudanqiang": grenade()}.items():
+    for name, (shape, full) in {"2xiandanqiang": shell(), "3jiguangqiang": battery(),
+                                "5liudanqiang": grenade()}.items():
         pictures |= {name: full, f"{name}_h": Picture(*full.frame[2:]).flat(shape, SPENT, 1.4, alpha(CREAM, 0.6))}
     pictures |= {f"4penhuoqiang{part}": picture for part, picture in gauge().items()}
     for name, picture in pictures.items():

@@ -47,7 +47,8 @@ def lawn(colours=DAY, grass=LAWN):
     p = Picture().fill(WINDOW, vertical(WINDOW, *colours))
     p.place(hills(Picture(), 820, 60, 70, mix(grass, colours[-1], 0.4), seed=2), (-410, -90))
     ground(p, rect(-380, -125, 760, 96), grass)
-    return arrange(p, [(soft_cloud(110), -250, 84, 1), (soft_cloud(80), 190, 92, -1), (tree(nature.BLOSSOM[0]), -345, -42, 0.7),
+    return arrange(p, [(soft_cloud(110), -250, 84, 1), (soft_cloud(80), 190, 92, -1),
+                       (tree(nature.BLOSSOM[0]), -345, -42, 0.7),
                        (tree(), 350, -40, 0.62)])
 
 
@@ -57,14 +58,17 @@ def gummy(colour="3_red", action="idle"):
 
 def walking():
     shots = [(popcorn(), x, y, 1.1, x) for x, y in ((-60, -46), (-8, -42), (44, -47))]
-    return arrange(lawn(), [(puff_of_dust(14), -268, -92, 1), (puff_of_dust(9), -296, -84, 1), (hero("run_shot", 0.1, 3), -190, -110, 0.64),
+    return arrange(lawn(), [(puff_of_dust(14), -268, -92, 1), (puff_of_dust(9), -296, -84, 1),
+                            (hero("run_shot", 0.1, 3), -190, -110, 0.64),
                             (foe(JELLY), 214, -78, -0.46), (gummy(action="run"), 140, -104, -0.56), *shots,
                             (bang(), 98, -44, 1.2), (arrow_picture(), 312, 40, 1.1)])
 
 
 def opening_a_chest():
     loot = [(biscuit(), x, y, 1, x) for x, y in ((10, 40), (166, 52), (196, 4), (-20, -4))]
-    return arrange(lawn(), [(chest_rays(150), 90, -10, 1), (chest().pose("2_open", 0.4, show={f"spare{index}": None for index in range(5)}), 90, -110, 1.35), *loot,
+    return arrange(lawn(), [(chest_rays(150), 90, -10, 1),
+                            (chest().pose("2_open", 0.4, show={f"spare{index}": None for index in range(5)}), 90, -110,
+                             1.35), *loot,
                             (portraits.weapon(20), 62, 46, 0.75, 10), (twinkle(WHITE, 16), 176, 88, 1),
                             (hero(view=2, mood="happy"), -140, -108, 0.68)])
 
@@ -76,18 +80,23 @@ def switching():
     return p.draw((swap | swap.turned(180, (0, 0))).moved(0, 12), GOLD, light=False, line=3, depth=3)
 
 
+def stocked(item):
+    return item_icon(item).text("x1", 111, 14, 22, line=0)
+
+
 def choosing_an_item():
     p = arrange(lawn(), [(hero("useitem_progress", 0.1, weapon=None), -256, -108, 0.68)])
     well(p, box(96, 0, 480, 190, 24), DUSK).place(focus_frame(214, 214), (96, 0), 0.84)
     for item, x, scale in zip(ITEMS, (-54, 96, 246), (0.8, 1, 0.8)):
-        p.place(item_icon(item), (x - 65 * scale, -65 * scale), scale)
+        p.place(stocked(item), (x - 65 * scale, -65 * scale), scale)
     return p
 
 
 def abduction():
     p = lawn(MIDNIGHT, shade(LAWN, 1.2))
     p.fill(polygon((60, 50), (140, 50), (280, -104), (-80, -104)) | ellipse(100, -102, 180, 18), alpha(RAY, 0.5))
-    return arrange(p, [(gummy(), 30, -86, 0.36, 28), (foe(JELLY), 176, -92, 0.38, -22), (foe(CHERRY), 108, -66, 0.3, -10),
+    return arrange(p, [(gummy(), 30, -86, 0.36, 28), (foe(JELLY), 176, -92, 0.38, -22),
+                       (foe(CHERRY), 108, -66, 0.3, -10),
                        (items.saucer(5).place(items.saucer_lamps(0, 5)), 100, 44, 0.44),
                        (hero("victory", 0.62, mood="happy"), -220, -108, 0.62)])
 
@@ -100,8 +109,10 @@ def frozen(picture):
 
 def blizzard():
     p = lawn(("#5C8FD6", "#A9D4F5", "#E9FAFF"), "#DCEEFA")
-    arrange(p, [(frozen(foe(JELLY)), 138, -84, -0.48), (frozen(gummy(action="run")), 10, -104, -0.52), (frozen(foe(CHERRY)), 266, -104, -0.52),
-                (hero("useitem_progress", 0.1, weapon=None, mood="happy"), -220, -110, 0.64), (items.storm_remote(), -126, 44, 0.9, -14)])
+    arrange(p, [(frozen(foe(JELLY)), 138, -84, -0.48), (frozen(gummy(action="run")), 10, -104, -0.52),
+                (frozen(foe(CHERRY)), 266, -104, -0.52),
+                (hero("useitem_progress", 0.1, weapon=None, mood="happy"), -220, -110, 0.64),
+                (items.storm_remote(), -126, 44, 0.9, -14)])
     for index in range(13):
         p.fill(items.snowflake(7 + index * 5 % 8, 2.2).moved(index * 57 - 340, 108 - index * 37 % 64), WHITE)
     return p
@@ -109,9 +120,12 @@ def blizzard():
 
 def rampage():
     fire = [(flame(), -130 - index * 44, -100, 2.2 - index * 0.4, 30) for index in range(4)]
-    return arrange(lawn(SUNSET), [*fire, (Picture().glow(0, 0, 130, YELLOW), -70, -20, 1), (hero("run", 0.1, 3, mood="fierce"), -70, -112, 0.64),
-                                  (bang(YELLOW, 40), 76, -30, 1), (gummy(), 130, -50, -0.46, -38), (foe(JELLY), 240, -20, -0.4, -64),
-                                  (little_star(), 110, 70, 1.4), (little_star(), 230, -66, 1.2), (items.item_picture(CHILI.id), -250, 46, 0.95)])
+    return arrange(lawn(SUNSET), [*fire, (Picture().glow(0, 0, 130, YELLOW), -70, -20, 1),
+                                  (hero("run", 0.1, 3, mood="fierce"), -70, -112, 0.64),
+                                  (bang(YELLOW, 40), 76, -30, 1), (gummy(), 130, -50, -0.46, -38),
+                                  (foe(JELLY), 240, -20, -0.4, -64),
+                                  (little_star(), 110, 70, 1.4), (little_star(), 230, -66, 1.2),
+                                  (items.item_picture(CHILI.id), -250, 46, 0.95)])
 
 
 def direction_keys():
@@ -145,13 +159,14 @@ LESSONS = {
         Step(thing(portraits.weapon, 10), "靠近敌人自动开火", "Tamo aims and fires by himself"),
         Step(thing(arrow_picture), "跟着箭头前进", "Follow the arrow")]),
     2: Lesson("打开宝箱", "OPEN A CHEST", ORANGE, opening_a_chest, [
-        Step(thing(lambda: chest().pose()), "走到宝箱旁边停下", "Stop next to a chest"), Step(OK_KEYS, "按确认键打开", "Press OK to open it")]),
+        Step(thing(lambda: chest().pose()), "走到宝箱旁边停下", "Stop next to a chest"),
+        Step(OK_KEYS, "按确认键打开", "Press OK to open it")]),
     3: Lesson("切换武器", "SWITCH WEAPONS", MINT, switching, [
         Step(thing(portraits.weapon, 20), "可以带两把武器", "You can carry two weapons"),
         Step(keys("menu", "Tab"), "按菜单键切换", "Press Menu or Tab to switch")]),
     4: Lesson("救援道具", "RESCUE ITEMS", TOMATO, choosing_an_item, [
         Step(OK_KEYS, "按住确认键，转盘转动", "Hold OK to turn the wheel"),
-        Step(thing(lambda: item_icon(STORM_ITEM)), "松开，使用中间的道具", "Let go to use the one in the middle")]),
+        Step(thing(stocked, STORM_ITEM), "松开，使用中间的道具", "Let go to use the one in the middle")]),
     5: item_lesson(UFO, abduction, "消灭画面里的小怪", "Zaps the small fry on the screen"),
     6: item_lesson(STORM_ITEM, blizzard, "把敌人冻住十秒", "Freezes foes for ten seconds"),
     7: item_lesson(CHILI, rampage, "无敌，跑得更快，火力更猛", "Invincible, faster and harder-hitting"),

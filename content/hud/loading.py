@@ -18,10 +18,19 @@ from places import buildings, nature
 SCREEN = box(0, 0, 1304, 744)
 HORIZON, ROAD_EDGE = -70, -150
 LOOP = 2
+SHADOW_ALPHA = 80
 
 
 def sky(colours):
     return Picture().fill(SCREEN, linear((0, 360), (0, HORIZON), *colours))
+
+
+def building(kind, scale, variant=0):
+    """Without the faint shadow that it casts on a map, which here would fall on the sky."""
+    image, bounds = Picture().place(prop(kind, variant), scale=scale).trimmed(1)
+    image.putalpha(image.getchannel("A").point(lambda level: max(0,
+                                                                 level - SHADOW_ALPHA) * 255 // (255 - SHADOW_ALPHA)))
+    return Picture().image(image, bounds[:2])
 
 
 def street():
@@ -32,9 +41,11 @@ def street():
         ground(p, rect(-660, ROAD_EDGE, 1320, HORIZON - ROAD_EDGE), LAWN)
         p.flat(rect(-660, -380, 1320, 380 + ROAD_EDGE), SAND, 5, "#D9B877")
         ground(p, rect(-660, -380, 1320, 368 + ROAD_EDGE), SAND)
-        return arrange(p, [(tree(), -612, -92, 1.1), (tree(nature.BLOSSOM[0]), -190, -88, 1), (prop(buildings.bakery), -410, -108, 0.68),
-                           (pine(), 196, -84, 0.8), (prop(buildings.house, 1), 320, -98, 0.5), (prop(buildings.shop), 545, -106, 0.58),
-                           (prop(nature.bush, 1), 222, -126, 0.6), (prop(nature.bush), -600, -134, 0.7)])
+        return arrange(p, [(tree(), -612, -92, 1.1), (tree(nature.BLOSSOM[0]), -190, -88, 1), (pine(), 196, -84, 0.8),
+                           (building(buildings.bakery, 0.68), -410, -108, 1), (prop(nature.bush), -600, -134, 0.7),
+                           (building(buildings.house, 0.5, 1), 320, -98, 1),
+                           (building(buildings.shop, 0.58), 545, -106, 1),
+                           (prop(nature.bush, 1), 440, -128, 0.55)])
 
 
 def backdrop():
@@ -47,7 +58,8 @@ def backdrop():
     cast = [Actor(rig, "tevo", partner_rig(TEVO, CAST_VIEWS[1], FINE_LINE + 1), (-150, -146), 0.72),
             Actor(rig, "pim", partner_rig(PIM, CAST_VIEWS[1], FINE_LINE + 1), (150, -150), 0.66),
             Actor(rig, "tamo", hero_rig(CAST_VIEWS[1], FINE_LINE), (0, -164), 0.95, skins=["qiang_10"])]
-    letters = [rig.part(f"letter{index}", lettering(Picture(), letter, 0, 0, 76, GILDED), at=(index * 68 - 136, 250), local=True)
+    letters = [rig.part(f"letter{index}", lettering(Picture(), letter, 0, 0, 76, GILDED), at=(index * 68 - 136, 250),
+                        local=True)
                for index, letter in enumerate("正在追踪中")]
     rig.slot("english", "root", Picture().text("LOADING", 0, 184, 28, CREAM, 3, spacing=6))
 
@@ -63,11 +75,11 @@ def backdrop():
 
 def runaway():
     rig = Rig()
-    bear = Actor(rig, "bear", ENEMIES[GUMMY](ENEMY_VIEWS[2]), (16, 0), 0.56, skins=["3_red"])
+    bear = Actor(rig, "bear", ENEMIES[GUMMY](ENEMY_VIEWS[2]), (-4, 0), 0.56, skins=["3_red"])
     running = rig.animation("1_chixu", 0.4)
     bear.act(running, "run")
-    pop(running, puff(CREAM, 14), at=(-16, 10), drift=(-26, 8))
-    pop(running, sweat(), at=(-24, 112), drift=(-22, 10), size=(1, 1.2))
+    pop(running, puff(CREAM, 14), at=(-36, 10), drift=(-26, 8))
+    pop(running, sweat(), at=(-44, 112), drift=(-22, 10), size=(1, 1.2))
     return rig
 
 
@@ -76,4 +88,5 @@ def loading_picture(out):
     with Atlas(out, "loadingScene/loading") as atlas:
         atlas.add("loadingScene/100_ani_bg", backdrop())
         atlas.add("loadingScene/100_ani_xiong", runaway())
-    out.png("loadingScene/100_pic_jiaoyin.png", Picture(52, 52).fill(glyph("paw", 26, 26, 46, -90), alpha(CHOCOLATE, 0.8)))
+    out.png("loadingScene/100_pic_jiaoyin.png",
+            Picture(52, 52).fill(glyph("paw", 26, 26, 46, -90), alpha(CHOCOLATE, 0.8)))

@@ -1,11 +1,11 @@
-"""The guide arrow, the hurt flash, and the battle's own pieces of the pause and result panels."""
+"""The guide arrow, the hurt flash, the keys on a bubble, and the battle's own pieces of the pause and result panels."""
 
 from elements.drops import biscuit
 from kit import *
-from kit.palette import CREAM, GOLD, HOSTILE_RED, MINT, ORANGE, SKY, STEEL, TOMATO, YELLOW
+from kit.palette import CREAM, GOLD, HOSTILE_RED, MINT, NIGHT, ORANGE, SKY, STEEL, TOMATO, YELLOW
 from menus.glyphs import glyph
 from menus.scenes import GUMMY, JELLY, PIM, TEVO, arrange, foe, friend, hero
-from menus.style import icon_button, lettering, sunburst, well
+from menus.style import icon_button, key_pair, lettering, sunburst, well
 
 ABOVE_QUESTION = 30  # how far the leaving picture stands above the middle of its frame
 
@@ -26,7 +26,8 @@ def guide_arrow():
 
 def hurt_flash():
     """Red at the edges only: the fight in the middle stays clear."""
-    edge = radial((0, 0), 1.45, (0.5, alpha(HOSTILE_RED, 0)), (0.75, alpha(HOSTILE_RED, 0.36)), (1, alpha("#B01030", 0.8)))
+    edge = radial((0, 0), 1.45, (0.5, alpha(HOSTILE_RED, 0)), (0.75, alpha(HOSTILE_RED, 0.36)),
+                  (1, alpha("#B01030", 0.8)))
     return Picture(640, 360).place(Picture().fill(box(0, 0, 2.1, 2.1), edge), (320, 180), (320, 180))
 
 
@@ -43,14 +44,22 @@ def leaving_picture():
     return Picture(552, 244 + 2 * ABOVE_QUESTION).place(p, (0, 2 * ABOVE_QUESTION))
 
 
+def dialog_keys():
+    """What to press to go on from a speech bubble."""
+    p = Picture(100, 40).flat(box(50, 20, 90, 30, 15).grown(2), CREAM).fill(box(50, 20, 88, 28, 14), NIGHT)
+    return key_pair(p, 46, 21, "ok", 23)
+
+
 def stopwatch():
-    p = Picture(50, 50).flat(box(25, 43, 12, 7, 2), STEEL).draw(circle(25, 22, 18), SKY).flat(circle(25, 22, 12.5), CREAM, 1.2)
+    p = Picture(50, 50).flat(box(25, 43, 12, 7, 2), STEEL).draw(circle(25, 22, 18), SKY).flat(circle(25, 22, 12.5),
+                                                                                              CREAM, 1.2)
     return p.line([(25, 31), (25, 22), (31, 18)], TOMATO, 2.6, smooth=False).fill(circle(25, 22, 2), INK)
 
 
 @job
 def signals(out):
     out.png("gameScene/effect/battle/explodeSceneEffect.png", hurt_flash())
+    out.png("gameScene/elements/dialogKeys.png", dialog_keys())
     with Atlas(out, "gameScene/elements/guide_arrow") as atlas:
         atlas.add("gameScene/elements/zhiyinjiantou_1", guide_arrow())
 

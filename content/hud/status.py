@@ -62,7 +62,8 @@ def hp_tube(width, left, right):
 def hero_plate():
     p = Picture(290, 116)
     p.place(hp_tube(48, -20, 80), (HP_AT[0] - 48, HP_AT[1] - HP_HEIGHT / 2 - HP_RIM))
-    p.flat(rect(80, EXP_AT[1] - 8, EXP_AT[0] + EXP_WIDTH - 76, 16, 8), NIGHT).text("EXP", 133, EXP_AT[1], 16, SKY, 0, spacing=1)
+    p.flat(rect(80, EXP_AT[1] - 8, EXP_AT[0] + EXP_WIDTH - 76, 16, 8), NIGHT).text("EXP", 133, EXP_AT[1], 16, SKY, 0,
+                                                                                   spacing=1)
     p.fill(rect(EXP_AT[0], EXP_AT[1] - 4, EXP_WIDTH, 8, 4), INK)
     p.flat(rect(140, BISCUITS_AT[1] - 13, 106, 26, 13), alpha(NIGHT, 0.85)).fit(biscuit(), 144, BISCUITS_AT[1], 34, 34)
     medallion(p, 62, 62, 47, SKY, GOLD).fit(portraits.head(line=4.5), 62, 67, 92, 92)
@@ -88,7 +89,8 @@ def partner_tag(number, colour, mood):
 
 def skill_glow():
     rig = Rig()
-    rig.part("halo", Picture().blur(circle(0, 0, 39) - circle(0, 0, 31), 2.5, YELLOW).fill(circle(0, 0, 34) - circle(0, 0, 31.5), WHITE))
+    rig.part("halo", Picture().blur(circle(0, 0, 39) - circle(0, 0, 31), 2.5,
+                                    YELLOW).fill(circle(0, 0, 34) - circle(0, 0, 31.5), WHITE))
     rig.part("bolt", symbol(Picture(), "bolt", 33, 22, 24, YELLOW), at=(33, 22))
     charged = rig.animation("1_chixu", 1.2).scale(("halo", "bolt"), wave(0.06, cycles=2, about=1.04))
     orbit(charged, [twinkle(WHITE, 8)] * 3, (0, 0), (35, 35))
@@ -111,7 +113,8 @@ def layout():
     partner = [node("sprite", 419, (0, 0), (0, 0), image="../battleui_tbtouxiang_1tefu.png"),
                node("bar", 418, PARTNER_HP_AT, image="partner_hp.png")]
     return {"children": [node("node", 361, HERO_PANEL_AT, (0, 0), children=hero),
-                         *(node("node", tag, at, (0, 0), children=partner) for tag, at in zip((420, 622), PARTNER_PANELS_AT))]}
+                         *(node("node", tag, at, (0, 0), children=partner) for tag,
+                           at in zip((420, 622), PARTNER_PANELS_AT))]}
 
 
 @job

@@ -26,8 +26,9 @@ def item_icon(item):
     p, window = Picture(130, 130), box(65, 67, 110, 106, 18)
     plate(p, box(65, 67, 124, 120, 24), CREAM, lip=4, line=2, shine=False).flat(window, item.colour, 1.5)
     sunburst(p, window, (65, 80), item.colour).fit(item_picture(item.id), 65, 85, 100, 72)
-    p.text(item.chinese, 65, 40, 20, spacing=1, fit=100)
-    return p.text(item.english, 20, 22, 14, CREAM, 1.6, align="left", spacing=0.6)
+    p.text(item.chinese, 65, 42, 20, spacing=1, fit=100)
+    p.flat(rect(94, 2, 34, 23, 9), NIGHT, 1.5)
+    return p.text(item.english, 20, 24, 14, CREAM, 1.6, align="left", spacing=0.6)
 
 
 def item_button(item=None):

@@ -5,6 +5,7 @@
 #include "characters/player.h"
 #include "engine/contacts/body.h"
 #include "engine/core/log.h"
+#include "engine/scene/sprite.h"
 #include "engine/text/label.h"
 #include "foundation/globe.h"
 #include "foundation/string_util.h"
@@ -99,6 +100,9 @@ void MapObject::initDialog(const std::string& text, int corner) {
     label->setBox({250, 150});
     label->setAlignment(Align::Left, VerticalAlign::Center);
     dialogSkeleton->add(label, {.z = 1, .anchor = TopLeft, .at = layout.label});
+    // On the bubble's lower edge, at the end away from its tail.
+    dialogSkeleton->add(Sprite::create("gameScene/elements/dialogKeys.png"),
+                        {.z = 1, .at = {layout.flippedX ? 238 : -238, layout.flippedY ? -206 : 44}});
 }
 
 void MapObject::closeDialog() {
