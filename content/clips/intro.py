@@ -31,7 +31,8 @@ def darkening_street(film):
     play.fade(film.prop("storm", sky(STORM), detail=0.1), {DUSK_FALLS: 0, SAUCER_STOPS: 1})
     for index, (x, y, width) in enumerate(((-420, 250, 220), (40, 200, 150), (430, 270, 190))):
         cloud = film.prop(f"cloud{index}", soft_cloud(width), (x, y))
-        play.move(cloud, {0: (0, 0), DUSK_FALLS: (24, 0), SAUCER_STOPS: (-260, 40)}).fade(cloud, {DUSK_FALLS: 1, SAUCER_STOPS: 0})
+        play.move(cloud, {0: (0, 0), DUSK_FALLS: (24, 0), SAUCER_STOPS: (-260, 40)})
+        play.fade(cloud, {DUSK_FALLS: 1, SAUCER_STOPS: 0})
     for index, (x, y, scale) in enumerate(((-470, 250, 0.3), (-170, 290, 0.18), (560, 280, 0.22))):
         escort = film.prop(f"escort{index}", Picture().place(saucer(), scale=scale), (x, y))
         play.move(escort, {DUSK_FALLS + index * 0.2: eased((500, 300), OUT), SAUCER_STOPS + index * 0.2: (0, 0),

@@ -42,7 +42,8 @@ def battery():
 
 def grenade():
     shape = circle(12, 11.5, 9) | rect(9, 18, 6, 5.5, 1.5)
-    return shape, Picture(24, 26, 1.6).draw(shape, LIME, depth=3, marks=[(rect(0, 19.5, 24, 7), CHOCOLATE)]).gloss(8.5, 14.5, 2.6)
+    p = Picture(24, 26, 1.6).draw(shape, LIME, depth=3, marks=[(rect(0, 19.5, 24, 7), CHOCOLATE)])
+    return shape, p.gloss(8.5, 14.5, 2.6)
 
 
 def gauge():

@@ -76,7 +76,8 @@ def opening_a_chest():
 def switching():
     p = arrange(lawn(), [(hero("shot", 0, 2, 10), -220, -106, 0.7), (hero("shot", 0, 2, 20), 220, -106, -0.7),
                          (weapon_icon(10), -122, -26, 1.2), (weapon_icon(20), 48, -26, 1.2)])
-    swap = stroke(arc(0, 0, 76, 125, 62), 11) | polygon((-14, 0), (14, 0), (0, -24), round=3).turned(58, (0, 0)).moved(*polar(76, 64))
+    tip = polygon((-14, 0), (14, 0), (0, -24), round=3).turned(58, (0, 0)).moved(*polar(76, 64))
+    swap = stroke(arc(0, 0, 76, 125, 62), 11) | tip
     return p.draw((swap | swap.turned(180, (0, 0))).moved(0, 12), GOLD, light=False, line=3, depth=3)
 
 

@@ -12,7 +12,7 @@ from kit.palette import CHOCOLATE, CREAM
 from menus.actors import Actor
 from menus.glyphs import glyph
 from menus.scenes import *
-from menus.style import GILDED, lettering, vertical
+from menus.style import GILDED, lettering
 from places import buildings, nature
 
 SCREEN = box(0, 0, 1304, 744)

@@ -4,7 +4,7 @@ from elements.drops import biscuit
 from kit import *
 from kit.palette import CREAM, GOLD, HOSTILE_RED, MINT, NIGHT, ORANGE, SKY, STEEL, TOMATO, YELLOW
 from menus.glyphs import glyph
-from menus.scenes import GUMMY, JELLY, PIM, TEVO, arrange, foe, friend, hero
+from menus.scenes import GUMMY, JELLY, PIM, arrange, foe, friend, hero
 from menus.style import icon_button, key_pair, lettering, sunburst, well
 
 ABOVE_QUESTION = 30  # how far the leaving picture stands above the middle of its frame
@@ -20,7 +20,8 @@ def arrow_picture():
 def guide_arrow():
     rig = Rig()
     rig.part("arrow", arrow_picture())
-    rig.animation("zhiyinjiantou_1", 0.6).move("arrow", hop((-16, 0), about=(4, 0))).scale("arrow", hop((0.14, -0.14), about=(0.9, 1.1)))
+    nudging = rig.animation("zhiyinjiantou_1", 0.6).move("arrow", hop((-16, 0), about=(4, 0)))
+    nudging.scale("arrow", hop((0.14, -0.14), about=(0.9, 1.1)))
     return rig
 
 

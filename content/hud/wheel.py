@@ -4,7 +4,8 @@ from typing import NamedTuple
 
 from kit import *
 from kit.palette import BLUE, CREAM, NIGHT, ORANGE, PURPLE, SKY
-from menus.style import DUSK, caption, focus_frame, key_cap, key_pair, panel, plate, remote_key, ribbon, sunburst, symbol, well
+from menus.style import (DUSK, caption, focus_frame, key_cap, key_pair, panel, plate, remote_key, ribbon, sunburst,
+                         symbol, well)
 from rescue.items import item_picture
 
 from .status import FOLDER, faded, medallion

@@ -4,6 +4,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/core/log.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/sprite.h"
 #include "world/battle_state.h"
 
@@ -18,6 +19,7 @@ constexpr float kSlideSeconds = 0.5f;
 
 void TutorialPictures::show(int number) {
     if (introSprite) introSprite->removeFromParent();
+    Texture::releaseUnused();  // these pictures are large, and up to four come in a row
     introSpriteIndex = number;
     introSprite = BattleState::uiLayer->add(Sprite::create(concat("gameScene/intro/000_pic_xinshou_", number, ".png")),
                                             {.z = 100, .at = {-1280, 360}});
