@@ -90,6 +90,10 @@ void AnimationObject::update(float /*dt*/) {
         case SceneryKind::Camera: face(directionToward(position(), BattleState::player->position())); break;
         default: break;
     }
+    createPhysicsBody();
+}
+
+void AnimationObject::createPhysicsBody() {
     if (!hasHitBox(kHurtBoxTag)) {
         addHitBox(*bodySkeletons.front(), {"beigongjikuang1", "beigongjikuang2", "beigongjikuang"}, kHurtBoxTag);
     }

@@ -34,6 +34,7 @@ public:
 private:
     void play(std::string_view animation, bool loop);
     void onAnimationComplete(std::string_view animation);
+    void createPhysicsBody();
     void updateDoor();
     void updateFountain();
     void startFountain(engine::Node& holder, int z);

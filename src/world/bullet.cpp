@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kImpactOpening = "partner_skill_6_1impact";
 constexpr float kBlastOffset = 30;
+constexpr int kCriticalPercent = 10;
+constexpr int kSkilledCriticalPercent = 50;
 
 BulletOwnerType ownerTypeOf(BulletKind kind) {
     if (kind >= BulletKind::Pie) return BulletOwnerType::Partner;
@@ -43,7 +45,8 @@ Bullet::Bullet(const std::shared_ptr<Node>& layer, const Shot& shot)
       damage(shot.damage),
       owner(shot.owner),
       target(shot.target),
-      isCritical(Globe::getRandom(100) < (hasWeaponSkill(BulletKind::Popcorn) ? 50 : 10)),
+      isCritical(Globe::getRandom(100) <
+                 (hasWeaponSkill(BulletKind::Popcorn) ? kSkilledCriticalPercent : kCriticalPercent)),
       spec(bulletSpec(kind)),
       pierceCount(kind == BulletKind::Egg && hasWeaponSkill(kind) ? 2 : 1) {
     createBody().group = BodyGroup::Bullets;
@@ -69,7 +72,7 @@ std::shared_ptr<Bullet> Bullet::fire(const std::shared_ptr<Node>& layer, const S
 void Bullet::loadRes() {
     playFireSound();
     mainSkeleton = loadDrivenSkeleton(kBulletFolder, spec.skeleton);
-    mainSkeleton->onComplete([this](int, const std::string& animation) { onAnimationComplete(animation); });
+    mainSkeleton->onComplete([this](int, const std::string& animation) { onBulletAnimationComplete(animation); });
     setStage(BulletStage::Flying);
     if (flight() == BulletFlight::Laser) {
         buildLaser();
@@ -135,7 +138,7 @@ void Bullet::setStage(BulletStage next) {
     }
 }
 
-void Bullet::onAnimationComplete(std::string_view animation) {
+void Bullet::onBulletAnimationComplete(std::string_view animation) {
     if (animation == spec.endAnimation) {
         if (flight() == BulletFlight::Flame) putOutFlame();
         setStage(BulletStage::Finished);
@@ -154,6 +157,10 @@ void Bullet::update(float dt) {
         if (flight() == BulletFlight::Grenade) clearHitBoxes();
         if (flight() == BulletFlight::Laser) followHero();
     }
+    createPhysicsBody();
+}
+
+void Bullet::createPhysicsBody() {
     if (!hasHitBox(kHurtBoxTag)) {
         addHitBox(*mainSkeleton,
                   {"gongjikuang", "zidan1gongjikuang", "zidan2gongjikuang", "1daodangongjikuang", "skill6gongjikuang",

@@ -119,7 +119,8 @@ private:
     void loadRes();
     void playFireSound();
     float naturalAngle() const;
-    void onAnimationComplete(std::string_view animation);
+    void onBulletAnimationComplete(std::string_view animation);
+    void createPhysicsBody();
     void fly(float dt);
     engine::Vec2 pointAhead(float length) const;
     bool isOutsideMap() const;

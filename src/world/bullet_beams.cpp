@@ -30,7 +30,9 @@ std::optional<int> distanceToWall(Vec2 from, Vec2 along) {
 
 void Bullet::buildLaser() {
     laserStencil = Sprite::create();
-    add(ClippingNode::create(laserStencil), {.z = 100})->add(mainSkeleton, {.z = 1});
+    const auto clip = add(ClippingNode::create(laserStencil), {.z = 100});
+    clip->setName("useItemBgClip");
+    clip->add(mainSkeleton, {.z = 1});
 }
 
 bool Bullet::isTriggerHeld() const {

@@ -19,6 +19,9 @@ constexpr std::string_view kVanish = "2_xiaoshi";
 constexpr float kMagnetRadius = 150;
 constexpr float kMagnetSpeed = 22;  // pixels a frame
 constexpr float kCatchRadius = 13;
+constexpr float kSteadySeconds = 10;
+constexpr float kBlinkSeconds = 5;
+constexpr int kBlinks = 50;
 
 constexpr std::array<std::string_view, 6> kMaterialSkeletons{"090_ani_101yumao", "090_ani_102zhubao",
                                                              "090_ani_103pige",  "090_ani_104suiyin",
@@ -99,7 +102,8 @@ void Drop::setStage(DropStage next) {
 }
 
 void Drop::startLifeTimer() {
-    run(sequence(delay(10), blink(5, 50), call([this] { setStage(DropStage::Finished); })));
+    run(sequence(delay(kSteadySeconds), blink(kBlinkSeconds, kBlinks),
+                 call([this] { setStage(DropStage::Finished); })));
 }
 
 void Drop::popOut() {

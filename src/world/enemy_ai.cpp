@@ -16,6 +16,12 @@ constexpr int kDazePercent = 20;
 constexpr int kArcherDazePercent = 40;
 // An archer keeps, and shoots from, within so many times its reach.
 constexpr float kArcherRangeFactor = 8;
+// A boss that has lost its patience attacks from within so many times its reach.
+constexpr float kSpecialAttackRangeFactor = 4;
+// A summoner flees this far beyond its shooting distance.
+constexpr float kSummonerSafetyMargin = 100;
+constexpr float kFleeSpeedFactor = 1.5f;
+constexpr float kArcherFleeSpeedFactor = 2;
 
 void countDown(int& frames) {
     if (frames > 0) --frames;
@@ -130,6 +136,8 @@ void Enemy::updateWaking(float dt) {
 
 void Enemy::updatePatrol(float dt) {
     if (kind == EnemyKind::Launcher) return setStage(EnemyStage::Idle);
+    // A launcher's bear never strolls: only one that waits at its point can be launched.
+    if (isAmmunition()) return setStage(EnemyStage::MoveToPoint);
     if (distance(position(), targetPosition()) < stats().sightRadius) setStage(EnemyStage::Chase);
     if (isNewSecond()) {
         if (fallsDazed()) return;
@@ -213,7 +221,7 @@ void Enemy::chaseAsBoss(float gap, float dt) {
     if (chaseFrames < kBossPatienceFrames) {
         chaseAsWalker(gap, dt);
         ++chaseFrames;
-    } else if (gap < 4 * stats().strikeReach) {
+    } else if (gap < kSpecialAttackRangeFactor * stats().strikeReach) {
         startAttack();
     }
 }
@@ -246,10 +254,11 @@ void Enemy::updateFlee(float dt) {
     const bool isArcher = kind == EnemyKind::Archer;
     changeDirection(directionToward(fleePoint, position()));
     if (isArcher || kind == EnemyKind::Summoner) {
-        const float safeGap = isArcher ? kArcherRangeFactor * stats().strikeReach : stats().strikeReach + 100;
+        const float safeGap =
+            isArcher ? kArcherRangeFactor * stats().strikeReach : stats().strikeReach + kSummonerSafetyMargin;
         const float gap =
             std::max(distance(position(), fleePoint), distance(position(), BattleState::player->position()));
         if (gap >= safeGap) return setStage(EnemyStage::Chase);
     }
-    moveAlong(position() - fleePoint, (isArcher ? 2 : 1.5f) * stats().speed, dt);
+    moveAlong(position() - fleePoint, (isArcher ? kArcherFleeSpeedFactor : kFleeSpeedFactor) * stats().speed, dt);
 }

@@ -17,10 +17,13 @@ constexpr int kSeatPoint = 7;
 constexpr std::string_view kSeatSlot = "point7";
 constexpr int kProduceFrames = framesOf(3);
 constexpr std::size_t kMostChildren = 5;
+constexpr float kJumpSeconds = 0.5f;
+constexpr float kJumpHeight = 300;
 constexpr float kFlightHeight = 1000;
 constexpr std::string_view kLandingHit = "eneffect_6_2_hit";
 
-// Nearer than this, the launcher's bears attack on foot; farther, they are launched.
+// Nearer than this, the launcher's bears attack on foot; farther, they are launched. It is less than the range of
+// the long guns, so that a hero who shoots at the launcher is shot at.
 float guardRadius() {
     return enemyStats(EnemyKind::Launcher).attackDistance;
 }
@@ -92,7 +95,10 @@ std::optional<float> Enemy::gapFromLauncher(Vec2 point) {
 
 void Enemy::chaseAsAmmunition() {
     const auto gap = gapFromLauncher(targetCentre());
-    if (gap && *gap < guardRadius()) startAttack();
+    if (!gap) return;
+    if (*gap < guardRadius()) return startAttack();
+    // Measured as in `updateMoveTo`, or a hero on the border would turn the bear round in every frame.
+    if (gapFromLauncher(targetPosition()) > guardRadius()) setStage(EnemyStage::MoveToPoint);
 }
 
 void Enemy::attackAsAmmunition(float dt) {
@@ -121,7 +127,9 @@ void Enemy::rejoinChase() {
 void Enemy::jumpOntoLauncher() {
     playFacingDown(EnemyAction::Idle, true);
     isOnLauncher = true;
-    if (const auto launcher = holder.lock()) run(jumpTo(0.5f, launcher->catapultPoint(kSeatPoint), 300, 1));
+    if (const auto launcher = holder.lock()) {
+        run(jumpTo(kJumpSeconds, launcher->catapultPoint(kSeatPoint), kJumpHeight, 1));
+    }
 }
 
 void Enemy::updateJumpTo() {

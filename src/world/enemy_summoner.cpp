@@ -8,6 +8,8 @@ namespace {
 
 constexpr int kSummonFrames = framesOf(3);
 constexpr int kSummonCooldownFrames = framesOf(30);
+constexpr int kFewestMinions = 3;
+constexpr int kMostMinions = 5;
 constexpr int kPlacesTried = 100;
 
 // A place free of walls, 50 to 100 pixels from the minion on both axes.
@@ -27,7 +29,7 @@ std::optional<Vec2> findPlaceFor(const Enemy& minion) {
 void Enemy::startSummon() {
     summonTimer = kSummonFrames + 1;
     summonCooldown = kSummonCooldownFrames;
-    summonsLeft = 3 + Globe::getRandom(3);
+    summonsLeft = kFewestMinions + Globe::getRandom(kMostMinions - kFewestMinions + 1);
     showMark(Mark::Portal, "1chixu", true);
     playFacingDown(EnemyAction::Summon, true);
 }

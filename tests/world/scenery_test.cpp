@@ -104,6 +104,12 @@ TEST(Decoration, ShowsTheViewItIsTurnedToAndIgnoresOneItLacks) {
     EXPECT_EQ(actor.currentSkeleton->animationName(), "e7_3_2_walk");
 }
 
+TEST(Decoration, AnUnknownNameIsReportedAndShowsNothing) {
+    QuietBattle battle{{.objects = {test_map::actor(5, "obj_nothing", "1_idle", {200, 0})}}};
+    EXPECT_THAT(assetErrors(), testing::Contains(testing::HasSubstr("obj_nothing")));
+    EXPECT_EQ(BattleState::specialObjectVector.at(0)->currentSkeleton->pictureBounds().width, 0);
+}
+
 TEST(SpeechBubble, StaysWhereItOpenedUntilItIsClosed) {
     QuietBattle battle;
     battle.hero().initDialog(gbk("汪汪汪！"), 1);

@@ -7,20 +7,16 @@ using namespace engine;
 
 namespace {
 
-// A launcher with a bear that has seen the hero, who has then got away, so that the bear is jumping onto the spoon.
+// A hero who stands within gunshot of a launcher, whose first bear is jumping onto the spoon.
 struct Siege {
     QuietBattle battle;
-    std::shared_ptr<Enemy> launcher = battle.spawn(EnemyKind::Launcher, {250, 0});
+    std::shared_ptr<Enemy> launcher = battle.spawn(EnemyKind::Launcher, {380, 0});
     std::shared_ptr<Enemy> bear;
 
     Siege() {
         battle.runUntil([&] { return !launcher->children.empty(); });
         bear = launcher->children[0].lock();
-        battle.runUntilIn(*bear, EnemyStage::Attack);
-        battle.hold(KeyCode::Left);
-        battle.runUntilIn(*bear, EnemyStage::JumpOn);
-        battle.releaseAll();
-        battle.hero().hp = battle.hero().maxHp;
+        battle.runUntilIn(*bear, EnemyStage::JumpOn, 3s);
     }
 };
 
@@ -85,14 +81,37 @@ TEST(Archer, TurnsOnAHeroWhoStandsNextToIt) {
     EXPECT_LT(archer->direction, Direction::Up);
 }
 
-TEST(Launcher, MakesABearEveryThreeSecondsUpToFive) {
+TEST(Launcher, OutOfRangeItMakesABearEveryThreeSecondsUntilFiveWait) {
     QuietBattle battle;
-    const auto launcher = battle.spawn(EnemyKind::Launcher, {1500, 0});
+    const auto launcher = battle.spawn(EnemyKind::Launcher, {3100, 0});
     for (std::size_t count = 1; count <= 5; ++count) {
         EXPECT_EQ(battle.framesUntil([&] { return launcher->children.size() == count; }), 91);
     }
     battle.run(10s);
     EXPECT_EQ(launcher->children.size(), 5u);
+    for (const auto& bear : launcher->children) EXPECT_EQ(bear.lock()->getStage(), EnemyStage::Wait);
+}
+
+TEST(Launcher, FiresEveryThreeSecondsAtAHeroWhoStaysWithinGunshot) {
+    Siege siege;
+    for (int shot = 0; shot < 4; ++shot) {
+        const int start = siege.battle.frames();
+        for (const EnemyStage stage : {EnemyStage::Strike, EnemyStage::LauncherReady}) {
+            siege.battle.endureUntil([&] { return siege.launcher->getStage() == stage; }, 4s);
+        }
+        EXPECT_EQ(siege.battle.frames() - start, 91);
+    }
+}
+
+TEST(Launcher, ItsBearFightsAHeroNearbyOnFootAndIsLaunchedOnceHeBacksOff) {
+    QuietBattle battle;
+    const auto launcher = battle.spawn(EnemyKind::Launcher, {250, 0});
+    battle.runUntil([&] { return !launcher->children.empty(); });
+    const auto bear = launcher->children[0].lock();
+    battle.runUntilIn(*bear, EnemyStage::AttackWait, 6s);
+    EXPECT_EQ(launcher->getStage(), EnemyStage::Idle);
+    battle.moveHeroBy({-200, 0});
+    battle.runUntilIn(*bear, EnemyStage::Launched, 8s);
 }
 
 TEST(Launcher, CatapultsABearOntoADistantHero) {
@@ -130,9 +149,7 @@ TEST(Launcher, ItsDeathFreesTheBearOnItsSpoon) {
 TEST(Launcher, StunnedInTheMiddleOfALaunchItLaunchesAgainLater) {
     Siege siege;
     siege.launcher->stun();
-    siege.battle.runUntilIn(*siege.launcher, EnemyStage::Idle);
-    siege.launcher->children.back().lock()->setStage(EnemyStage::Wait);
-    siege.battle.runUntilIn(*siege.bear, EnemyStage::Launched, 5s);
+    siege.battle.runUntilIn(*siege.bear, EnemyStage::Launched, 6s);
 }
 
 TEST(Overlord, MakesItsSpecialAttackAfterALongChase) {
