@@ -19,6 +19,10 @@ elseif(NOT CMAKE_BUILD_TYPE)
     add_compile_options(-O2)
 endif()
 
+if(TAMO_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER "${CCACHE}")
