@@ -69,6 +69,21 @@ void readLevelTables(Text /*file*/) {
     DataManager::updateAllWeaponInfo();
 }
 
+// The real font is too long to vary quickly, so the seed is a font of two characters on the same page.
+Target fonts() {
+    Target target = assetTarget("fonts/000_wenzi_26.fnt", [](Text file) {
+        Label::create(file, "a猫 aa")->setBox({30, 0});
+    });
+    target.seeds = {R"(common lineHeight=26
+page id=0 file="000_wenzi_26.png"
+chars count=2
+char id=97 x=0 y=0 width=9 height=9 xoffset=0 yoffset=2 xadvance=10 page=0
+char id=29483 x=9 y=0 width=20 height=20 xoffset=0 yoffset=2 xadvance=20 page=0
+kerning first=97 second=97 amount=-1
+)"};
+    return target;
+}
+
 std::string loadReply(int type, Text gameData) {
     Json::Value description;
     description["Type"] = type;
@@ -133,12 +148,9 @@ std::map<std::string, Target> allTargets() {
         {"tmx", assetTarget("gameScene/map/town/1_town_1.tmx", TileMap::load)},
         {"skeleton", assetTarget(chest + ".json", playChest)},
         {"atlas", assetTarget(chest + ".atlas", playChest)},
-        {"cutscene", assetTarget("gameScene/cutscene json/cutscene_101.json", SceneFrame::createWithSceneFrameFile)},
+        {"cutscene", assetTarget("gameScene/cutscene json/cutscene_100.json", SceneFrame::createWithSceneFrameFile)},
         {"plist", assetTarget("gameScene/elements/enemy_4_lizi.plist", emitParticles)},
-        {"font", assetTarget("fonts/000_wenzi_26.fnt",
-                             [](Text file) {
-                                 Label::create(file, "Tamo 购买成功")->setBox({60, 0});
-                             })},
+        {"font", fonts()},
         {"layout", assetTarget("gameScene/ui/csb/Scene_battleui.csb", createFromLayout)},
         {"levels", assetTarget("xml/partner/lv.xml", readLevelTables)},
     };
