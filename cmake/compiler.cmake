@@ -20,7 +20,8 @@ elseif(NOT CMAKE_BUILD_TYPE)
 endif()
 
 if(TAMO_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # RapidJSON adds to a null pointer before it allocates its first stack, which clang would take for a find.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=pointer-overflow)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,6 +1,7 @@
 #include "engine/scene/director.h"
 
 #include <GLES2/gl2.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <thread>
@@ -13,6 +14,19 @@
 #include "engine/platform/display.h"
 
 namespace engine {
+namespace {
+
+// Pictures come and go in blocks of megabytes. Left to itself the C library soon takes such blocks from its heap, from
+// where they never go back to the system.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 512 << 10;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 4 * LargeBlock);
+#endif
+}
+
+}  // namespace
 
 Director& director() {
     // Never destroyed: other threads and the destructors of statics may use it until the very end.
@@ -25,6 +39,7 @@ Director::~Director() = default;
 
 void Director::open(const DisplayOptions& options) {
     if (options.mode != DisplayMode::None) {
+        returnLargeBlocksToTheSystem();
         display_ = std::make_unique<Display>(options, designSize_);
         renderer_ = std::make_unique<Renderer>();
     }
