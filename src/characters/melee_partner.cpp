@@ -42,16 +42,22 @@ void MeleePartner::steer() {
     }
 }
 
+void MeleePartner::updateAttackStage() {
+    if (strikePhase != StrikePhase::Dashing) {
+        headFor(followPoint);
+    } else if (const auto target = inPlay(lockTarget)) {
+        dashDistance = distance(position(), target->position());
+        headFor(target->position());
+    }
+}
+
 void MeleePartner::dash() {
     if (dashDistance < kStrikeReach) {
         strikePhase = StrikePhase::Striking;
         strike();
         return;
     }
-    if (const auto target = inPlay(lockTarget)) {
-        dashDistance = distance(position(), target->position());
-        headFor(target->position());
-    }
+    updateAttackStage();
     updateMove();
 }
 
@@ -71,7 +77,7 @@ void MeleePartner::strike() {
 void MeleePartner::walkBack() {
     if (!hasCompleted(PartnerAction::Shot)) return;
     isInvulnerable = false;
-    headFor(followPoint);
+    updateAttackStage();
     updateMove();
     if (!isAtFollowPoint()) return;
     strikePhase = StrikePhase::Following;

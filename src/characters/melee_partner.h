@@ -25,6 +25,8 @@ private:
     bool isDashing() const override;
     void createPhysicsBody() override;
 
+    // Aims the walk: at the target in a dash, otherwise at its place.
+    void updateAttackStage();
     void dash();
     void strike();
     void walkBack();

@@ -129,17 +129,6 @@ void Partner::onBodyAnimationComplete(int view, const std::string& animation) {
     if (isFightInterrupted() && currentAction < PartnerAction::Dead) setAction(PartnerAction::Idle, true);
 }
 
-void Partner::createPhysicsBody() {
-    if (!hasHitBox(kHurtBoxTag)) {
-        addHitBox(*currentSkeleton, {"beigongjikuang_" + std::to_string(skeletonIndex + 1)}, kHurtBoxTag);
-    }
-    refreshHitBoxCenter();
-}
-
-Vec2 Partner::muzzlePoint() const {
-    return position() + muzzleOf(*currentSkeleton).value_or(Muzzle{}).position;
-}
-
 void Partner::playOwnSound(Sound firstPartnersSound) const {
     Globe::playEffect(firstPartnersSound + partnerIndex(partnerId));
 }

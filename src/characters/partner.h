@@ -96,7 +96,7 @@ protected:
     // A dash goes through walls and enemies.
     virtual bool isDashing() const { return false; }
     virtual void playGait(bool walking);
-    virtual void createPhysicsBody();
+    virtual void createPhysicsBody() { keepHurtBox(); }
     virtual void onActionComplete(PartnerAction /*action*/) {}
     // The visible view has reached the moment of its shot or blow.
     virtual void onAttackEvent() {}
@@ -128,8 +128,6 @@ protected:
     bool isAtFollowPoint() const;
     void updateMove();
     void updateIdle();
-    // The drawn muzzle, in layer coordinates.
-    engine::Vec2 muzzlePoint() const;
     void playAttackSound() const { playOwnSound(Sound::Partner1Attack); }
 
     // Faces the player, idle.
@@ -139,7 +137,7 @@ protected:
     // The hero cannot be hurt until the skill has ended.
     void shieldHero(Player& hero);
     // Play resumes, although the skill may go on.
-    void handBattleBack();
+    void onPartnerSkillEnd();
     // Hurts the fighting enemies that stand in an area, with the partner's damage times a factor.
     void blastEnemies(float factor, const std::function<bool(engine::Vec2)>& isInArea) const;
     void startIconExit();
@@ -172,6 +170,8 @@ private:
     std::shared_ptr<Enemy> getLockTarget();
     void die();
     void skillTrigger(Player& hero);
+    // The battle stands still until `onPartnerSkillEnd`.
+    void onPartnerSkillStart();
     void unshieldHero();
 
     PartnerStage partnerStage = PartnerStage::None;

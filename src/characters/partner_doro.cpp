@@ -74,7 +74,7 @@ void PartnerDoro::dropBall() {
     skillStep = SkillStep::Effect;
     const auto target = inPlay(lockTarget);
     if (!target) {
-        woolBall->setVisible(false);
+        woolBall->setPosition({});
         woolBall->run(delay(kFallSeconds));
         return;
     }

@@ -25,6 +25,10 @@ void PartnerGorm::onAttackEvent() {
     if (strikeFlag) return;
     strikeFlag = true;
     Globe::playEffect(Sound::Partner6Skill);
+    bulletAttack();
+}
+
+void PartnerGorm::bulletAttack() {
     const int factor = currentAction == PartnerAction::Skill ? 1 : kStrikeImpactFactor;
     Bullet::fire(ownerLayer.lock(), {.kind = BulletKind::Impact,
                                      .damage = factor * roundedDamage(),
@@ -55,7 +59,7 @@ void PartnerGorm::advanceSkill(Player& /*hero*/) {
         case SkillStep::Entrance:
             if (!skillIcon.hasPlayed(SkillIconPhase::Appear)) break;
             skillIcon.play(SkillIconPhase::Hold);
-            handBattleBack();
+            onPartnerSkillEnd();
             skillStep = SkillStep::Act;
             break;
         case SkillStep::Act:

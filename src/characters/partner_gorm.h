@@ -17,6 +17,8 @@ private:
     void clearSkill() override { strikeFlag = false; }
     bool aimsSkill() const override { return true; }
 
+    void bulletAttack();
+
     // Towards the target at the start of the skill, in radians.
     float impactAngle = 0;
     // The one impact between two ends of the skill has gone off.

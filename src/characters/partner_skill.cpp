@@ -20,7 +20,7 @@ void Partner::updateSkill() {
     skillTrigger(hero);
 }
 
-// One skill may start during another, but none during anything else that holds the battle.
+// One skill may start during another, but not during a camera pan, which it would cut short.
 void Partner::skillTrigger(Player& hero) {
     const BattleStage now = BattleState::stage;
     if (now != BattleStage::Playing && now != BattleStage::PartnerSkill) return;
@@ -31,12 +31,11 @@ void Partner::skillTrigger(Player& hero) {
     skillStep = SkillStep::Entrance;
     isSkillRunning = true;
     isInvulnerable = true;
-    holdsBattle = true;
     showHurtFlash(false);
     hero.showHurtFlash(false);
     skillIcon.show(*ownerLayer.lock(), partnerId);
     initSkill(hero);
-    BattleState::m_pInstanceGameScene->onPartnerSkillStart();
+    onPartnerSkillStart();
 }
 
 void Partner::updateSkillInfo(Player& /*hero*/) {
@@ -74,7 +73,12 @@ void Partner::unshieldHero() {
         std::ranges::any_of(BattleState::partnerVector, [](const auto& each) { return each->shieldsHero; });
 }
 
-void Partner::handBattleBack() {
+void Partner::onPartnerSkillStart() {
+    holdsBattle = true;
+    BattleState::m_pInstanceGameScene->onPartnerSkillStart();
+}
+
+void Partner::onPartnerSkillEnd() {
     if (!holdsBattle) return;
     holdsBattle = false;
     BattleState::m_pInstanceGameScene->onPartnerSkillEnd();
@@ -102,7 +106,7 @@ bool Partner::leaveAfterIcon(std::optional<Sound> sound) {
 void Partner::endSkillSteps() {
     skillStep = SkillStep::Idle;
     skillIcon.remove();
-    handBattleBack();
+    onPartnerSkillEnd();
 }
 
 void Partner::endSkill() {

@@ -27,6 +27,7 @@ bool PartnerTevo::isSkillCalledFor(const Player& hero) const {
 
 void PartnerTevo::initSkill(Player& hero) {
     Globe::playEffect(Sound::PartnerSkillStart);
+    skillIcon.setName("tevoIcon");
     shieldHero(hero);
     hero.changeDirection(Direction::Down);
     standInFront();
@@ -54,6 +55,7 @@ void PartnerTevo::throwFood(const Player& hero) {
     skillIcon.play(SkillIconPhase::Hold);
     playSkillPose();
     feedSkeleton = ownerLayer.lock()->add(loadSkeleton(kSkillFolder, kFeed), {.z = kSkillEffectZ, .at = position()});
+    feedSkeleton->setName("tevoSkill");
     feedSkeleton->play("partner_skill_1_1_feed", true);
     feedSkeleton->run(engine::jumpTo(kThrowSeconds, hero.position(), kThrowHeight, 1));
     skillStep = SkillStep::Act;

@@ -4,6 +4,7 @@
 #include "foundation/globe.h"
 #include "foundation/scene_utils.h"
 #include "world/battle_state.h"
+#include "world/bullet.h"
 #include "world/skeletons.h"
 
 using engine::Vec2;
@@ -66,10 +67,12 @@ std::string skinName(const char* prefix, Id id) {
 
 void dress(SpineUtils& view, const Player::Outfit& outfit, WeaponId gun) {
     const auto [fullSet, hat, clothes, accessory] = outfit;
-    view.setSkin(clothes == SuitId::None ? skinName("taozhuang_", fullSet) : skinName("shizhuang_", clothes));
+    const bool hasClothes = clothes != SuitId::None;
+    view.setSkin(hasClothes ? skinName("shizhuang_", clothes) : skinName("taozhuang_", fullSet));
     view.replacementParts(skinName("qiang_", gun), "qiang");
-    if (hat != SuitId::None) view.replacementParts(skinName("shizhuang_", hat), "maozi");
-    if (accessory != SuitId::None) {
+    // Only a full set keeps a hat and an accessory of its own.
+    if (hasClothes || hat != SuitId::None) view.replacementParts(skinName("shizhuang_", hat), "maozi");
+    if (hasClothes || accessory != SuitId::None) {
         view.replacementParts(skinName("shizhuang_", accessory),
                               toInt(accessory) > kLastScarfId ? "shipin2" : "shipin1");
     }
@@ -139,6 +142,7 @@ void Player::update(float /*dt*/) {
     changeDirection(direction);
     updateGunFirePos();
     updateGunFire();
+    updateBulletReloadPosition();
     createPhysicsBody();
     showHurtFlash(blink.isRunning() && blink.isFlashFrame());
     cutTurnedFlame();
@@ -156,7 +160,10 @@ void Player::setStage(PlayerStage next) {
         case PlayerStage::ItemLoop: showItem(HeroAction::UseItemProgress, true); break;
         case PlayerStage::ItemEnd: showItem(HeroAction::UseItemEnd, false); break;
         case PlayerStage::Victory: finish(HeroAction::Victory); break;
-        case PlayerStage::Dead: finish(HeroAction::Dead); break;
+        case PlayerStage::Dead:
+            if (const auto bullet = inPlay(lastBullet)) bullet->discard();
+            finish(HeroAction::Dead);
+            break;
         default: break;
     }
 }
@@ -186,7 +193,7 @@ void Player::setAction(HeroAction action, bool loop) {
     if (playerStage == PlayerStage::Dead && action != HeroAction::Dead) return;
     if (playerStage == PlayerStage::Victory && action != HeroAction::Victory) return;
 
-    const int views = isFrontOnly(action) ? 1 : kViewCount;
+    const int views = action > HeroAction::HurtMove ? 1 : kViewCount;
     for (int view = 0; view < views; ++view) bodySkeletons[view]->play(animationNameData(view, action), loop);
     if (action != HeroAction::Idle && !isFinished()) clearHitBoxes();
     currentAction = action;
@@ -215,14 +222,6 @@ void Player::onBodyComplete(const std::string& animation) {
 
     const bool hasBowedOut = isFinished() && is(currentAction);
     if (hasBowedOut && BattleState::stage == BattleStage::Result) BattleState::resultStage = ResultStage::Asked;
-}
-
-void Player::createPhysicsBody() {
-    if (hasHitBox(kHurtBoxTag)) {
-        refreshHitBoxCenter();
-    } else {
-        addHitBox(*currentSkeleton, {"beigongjikuang_" + std::to_string(skeletonIndex + 1)}, kHurtBoxTag);
-    }
 }
 
 void Player::changeSuit() {

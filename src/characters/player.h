@@ -79,6 +79,8 @@ public:
     void loadRes();
     // The size is in skeleton units.
     void setContent(float x, float y, float width, float height, int contentState);
+    // His scale is the one he was made with.
+    void setContentScale(float /*scale*/) {}
     void update(float dt) override;
 
     PlayerStage getStage() const { return playerStage; }
@@ -92,7 +94,7 @@ public:
     void updateMoveContorl(Direction facing);
     // One cheer in the front view, after which the present action goes on.
     void cheer();
-    void createPhysicsBody();
+    void createPhysicsBody() { keepHurtBox(); }
 
     // Puts on what the data model says he wears. Cheap unless that or his weapon has changed.
     void changeSuit();
@@ -110,8 +112,6 @@ public:
     // Puts out the muzzle flash, a laser or flame, and its sound.
     void ceaseFire();
     void pauseFireSounds();
-    // The drawn muzzle, in layer coordinates.
-    engine::Vec2 muzzlePoint() const;
 
     // The caller tests `isInvincible` and sets `isHurt`.
     void updateHp(int damage);
@@ -193,6 +193,7 @@ private:
     void reloadBullet();
     void bulletReloadTip();
     void bulletReloadAnimation(int frame);
+    void updateBulletReloadPosition();
     void exchangeGunFire(WeaponId weaponId);
     void addGunFire(WeaponId weaponId);
     void showFlashes(bool visible);

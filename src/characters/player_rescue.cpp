@@ -101,7 +101,7 @@ void Player::removeRescueItem() {
     BattleState::leaveStage(BattleStage::RescueItem);
 }
 
-// The chili waits while a later item runs, and then goes on.
+// The chili's power lasts through a later item, and then counts on from the frame at which that has left `itemFrame`.
 void Player::updateItemInfo() {
     if (rescueKind == RescueKind::Ufo) {
         updateUfo();

@@ -185,10 +185,6 @@ void Player::createBullet() {
                                                   .owner = sharedAs<Player>()});
 }
 
-Vec2 Player::muzzlePoint() const {
-    return position() + muzzleOf(*currentSkeleton).value_or(Muzzle{}).position;
-}
-
 void Player::releaseTrigger() {
     if (weapon->fireKind != WeaponFamily::Laser && weapon->fireKind != WeaponFamily::Flamethrower) return;
     if (gunfireStage == GunfireStage::Firing) setGunfireStage(GunfireStage::StopRequested);
@@ -240,8 +236,12 @@ void Player::reloadBullet() {
 }
 
 void Player::bulletReloadTip() {
-    reloadTip = add(SpineUtils::create("gameScene/effect/weapon/reload/zidan_reload"), {.z = 20, .at = kRingOffset});
+    reloadTip = add(SpineUtils::create("gameScene/effect/weapon/reload/zidan_reload"), {.z = 20});
     reloadTip->setVisible(false);
+}
+
+void Player::updateBulletReloadPosition() {
+    reloadTip->setPosition(currentSkeleton->position() + kRingOffset);
 }
 
 void Player::bulletReloadAnimation(int frame) {

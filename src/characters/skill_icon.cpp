@@ -34,6 +34,10 @@ void SkillIcon::remove() {
     discardNode(skeleton);
 }
 
+void SkillIcon::setName(const char* name) {
+    skeleton->setName(name);
+}
+
 bool SkillIcon::hasArrived() const {
     return !skeleton->hasActions();
 }

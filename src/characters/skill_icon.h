@@ -16,6 +16,7 @@ public:
     void show(engine::Node& layer, PartnerId partner);
     void play(SkillIconPhase next);
     void remove();
+    void setName(const char* name);
 
     bool hasArrived() const;
     // It has arrived, and that animation has played to its end.

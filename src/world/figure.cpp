@@ -68,6 +68,17 @@ Mover Figure::moverFor(Vec2 velocity) const {
     return {position(), velocity, collisionRects[kFeet], footOffset};
 }
 
+Vec2 Figure::muzzlePoint() const {
+    return position() + muzzleOf(*currentSkeleton).value_or(Muzzle{}).position;
+}
+
+void Figure::keepHurtBox() {
+    if (!hasHitBox(kHurtBoxTag)) {
+        addHitBox(*currentSkeleton, {"beigongjikuang_" + std::to_string(skeletonIndex + 1)}, kHurtBoxTag);
+    }
+    refreshHitBoxCenter();
+}
+
 void Figure::showHurtFlash(bool flash) {
     if (flash) {
         currentSkeleton->setShader(BattleState::hurtShader);

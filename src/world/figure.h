@@ -46,6 +46,9 @@ public:
     // This frame's step, with the feet as last refreshed.
     Mover moverFor(engine::Vec2 velocity) const;
 
+    // The drawn muzzle of the visible view, in layer coordinates.
+    engine::Vec2 muzzlePoint() const;
+
     // Draws the visible view with the battle's hurt shader, or every view plainly.
     void showHurtFlash(bool flash);
 
@@ -60,6 +63,8 @@ protected:
     // Stores the values, whose size is in pixels, builds both rectangles and their debug outlines, and places the
     // figure.
     void placeFigure(const MapContent& content);
+    // Takes the hurt box from the visible view if there is none, and moves `hitBoxCenter` to it.
+    void keepHurtBox();
 
 private:
     void createDrawRects();

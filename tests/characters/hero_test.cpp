@@ -80,6 +80,14 @@ TEST(Hero, BringsOnTheResultEvenWhileALaserHoldsHisFacing) {
     }
 }
 
+TEST(Hero, TakesHisLastShotWithHimWhenHeDies) {
+    Sparring battle;
+    battle.dummy({300, 0});
+    const auto bullet = battle.nextBullet();
+    battle.hero().updateHp(battle.hero().hp);
+    EXPECT_TRUE(bullet->isRetired());
+}
+
 TEST(Costume, EveryPieceShowsInAllViewsBesideTheGun) {
     Sparring battle{WeaponId::ToastCannon};
     for (const SuitInfo& suit : DataManager::suitInfo) {

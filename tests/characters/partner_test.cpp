@@ -48,6 +48,9 @@ TEST_P(EachPartner, HitsInAllEightFacings) {
             const auto bullet = battle.nextBullet();
             EXPECT_EQ(partner.direction, facing);
             EXPECT_LT(distance(startOf(*bullet), drawnMuzzle(partner)), 1);
+            if (facing == Direction::Left || facing == Direction::Right) {
+                EXPECT_EQ(startOf(*bullet).x < partner.x(), facing == Direction::Left);
+            }
         }
         battle.runUntil([&] { return enemy->hp < Sparring::kEndlessHp; }, 5s);
         enemy->vaporize();

@@ -44,6 +44,15 @@ TEST_P(EachItem, ProtectsTheHeroToItsEndAndLeavesNothingBehind) {
     EXPECT_THAT(battle.commands(), testing::Contains("10#saveGameCount#" + std::to_string(GetParam().counter) + "|1"));
 }
 
+TEST(RescueItem, PutsOutAFlameAndItsSound) {
+    Sparring battle{WeaponId::ChiliSprayer};
+    battle.dummy({150, 0});
+    const auto flame = battle.nextBullet();
+    battle.hero().useRescueItem(RescueKind::Ufo);
+    EXPECT_TRUE(flame->isRetired());
+    EXPECT_EQ(engine::audio::loopingEffectCount(), 0);
+}
+
 TEST(Ufo, TakesOrdinaryEnemiesOnScreenAndPaysForEachOnce) {
     Sparring battle;
     battle.holdFire();

@@ -101,6 +101,26 @@ TEST(Feed, ProtectsTheHeroForThirtySecondsWhateverSkillEndsMeanwhile) {
     EXPECT_EQ(battle.framesUntil([&] { return !battle.hero().isInvincible; }), 900);
 }
 
+TEST(Feed, WaitsUntilTheCameraHasReachedTheZone) {
+    constexpr int kZone = 7;
+    const engine::Rect arena{-150, -650, 1400, 800};
+    Sparring battle{{.partners = {PartnerId::Tevo}, .objects = {test_map::battleZone(kZone, arena)}}};
+    battle.scene().activeTrigger(TriggerCommand::Activate, kZone);
+    battle.runUntilStage(BattleStage::PartnerSkill);
+    EXPECT_NEAR(-BattleState::physicsLayer->x(), test_map::kStart.x + arena.left(), 1);
+}
+
+TEST(Feed, GivesWayToTheChiliAndLeavesNoAuraBehind) {
+    Sparring battle{{.partners = {PartnerId::Tevo}}};
+    const auto crowd = provoke(battle);
+    battle.runUntilStage(BattleStage::Playing);
+    battle.hero().useRescueItem(RescueKind::HotPepper);
+    battle.runUntil([&] { return !battle.partner().isInvulnerable; }, 10s);
+    EXPECT_TRUE(battle.hero().isInvincible);
+    battle.runUntil([&] { return !battle.hero().isPowered; });
+    expectNothingLeftOfTheSkill(crowd);
+}
+
 TEST(Taunt, DrawsEveryEnemyOnScreenAndReleasesEvenThoseThatLeaveIt) {
     Sparring battle{{.partners = {PartnerId::Pim}}};
     auto crowd = provoke(battle);

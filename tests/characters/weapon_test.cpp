@@ -74,6 +74,17 @@ TEST(Targeting, PrefersABinAndShootsAtTheWeaponsPace) {
     EXPECT_TRUE(hero.lockTarget.expired());
 }
 
+TEST(Targeting, GivesUpAnEnemyThatIsInRangeButOffTheScreen) {
+    Sparring battle;
+    Player& hero = battle.hero();
+    hero.weapon->range = 1000;
+    const auto leaving = battle.dummy({200, 0});
+    const auto staying = battle.dummy({-200, 0});
+    battle.runUntil([&] { return hero.lockTarget.lock() == leaving; }, 5s);
+    leaving->setPosition(hero.position() + Vec2{900, 0});
+    battle.runUntil([&] { return hero.lockTarget.lock() == staying; }, 1s);
+}
+
 TEST(Shotgun, HoldsTheFacingForTwentyFrames) {
     Sparring battle{WeaponId::CornConeGun};
     const auto enemy = battle.dummy({150, 0});
