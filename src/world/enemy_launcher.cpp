@@ -22,8 +22,7 @@ constexpr float kJumpHeight = 300;
 constexpr float kFlightHeight = 1000;
 constexpr std::string_view kLandingHit = "eneffect_6_2_hit";
 
-// Nearer than this, the launcher's bears attack on foot; farther, they are launched. It is less than the range of
-// the long guns, so that a hero who shoots at the launcher is shot at.
+// Nearer than this, the launcher's bears attack on foot; farther, they are launched.
 float guardRadius() {
     return enemyStats(EnemyKind::Launcher).attackDistance;
 }

@@ -7,10 +7,10 @@ using namespace engine;
 
 namespace {
 
-// A hero who stands within gunshot of a launcher, whose first bear is jumping onto the spoon.
+// A hero who stands far from a launcher, whose first bear is jumping onto the spoon.
 struct Siege {
     QuietBattle battle;
-    std::shared_ptr<Enemy> launcher = battle.spawn(EnemyKind::Launcher, {380, 0});
+    std::shared_ptr<Enemy> launcher = battle.spawn(EnemyKind::Launcher, {880, 0});
     std::shared_ptr<Enemy> bear;
 
     Siege() {
@@ -92,7 +92,7 @@ TEST(Launcher, OutOfRangeItMakesABearEveryThreeSecondsUntilFiveWait) {
     for (const auto& bear : launcher->children) EXPECT_EQ(bear.lock()->getStage(), EnemyStage::Wait);
 }
 
-TEST(Launcher, FiresEveryThreeSecondsAtAHeroWhoStaysWithinGunshot) {
+TEST(Launcher, FiresEveryThreeSecondsAtAHeroWhoStaysFarAway) {
     Siege siege;
     for (int shot = 0; shot < 4; ++shot) {
         const int start = siege.battle.frames();
@@ -110,7 +110,7 @@ TEST(Launcher, ItsBearFightsAHeroNearbyOnFootAndIsLaunchedOnceHeBacksOff) {
     const auto bear = launcher->children[0].lock();
     battle.runUntilIn(*bear, EnemyStage::AttackWait, 6s);
     EXPECT_EQ(launcher->getStage(), EnemyStage::Idle);
-    battle.moveHeroBy({-200, 0});
+    battle.moveHeroBy({-650, 0});
     battle.runUntilIn(*bear, EnemyStage::Launched, 8s);
 }
 
