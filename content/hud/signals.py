@@ -70,7 +70,6 @@ def pause_and_result(out):
     for name, look in {"2jixu": ("play", "继续游戏", "Resume", MINT), "1chongxin": ("again", "重新开始", "Restart", GOLD),
                        "3tuichu": ("home", "退出关卡", "Leave", TOMATO)}.items():
         out.png(f"pauseScene/094_icon_{name}.png", icon_button(*look))
-    # The clear strip below keeps the picture off the question.
-    out.png("pauseScene/095_pic_tuichu.png", Picture(548, 304).place(leaving_picture(), (0, 60)))
+    out.png("pauseScene/095_pic_tuichu.png", leaving_picture())
     out.png("gameScene/elements/091_pic_shijian.png", stopwatch())
     out.png("gameScene/elements/091_pic_binggan.png", Picture(50, 50).fit(biscuit(), 25, 24, 42, 42))
