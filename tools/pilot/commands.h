@@ -34,6 +34,10 @@ Report playStage(const PilotOptions& options, const StageOptions& stage);
 // Takes a new account through the story, with no reward video.
 Report playCampaign(const PilotOptions& options);
 
+// Presses random keys for at least so many frames. Every ten minutes of game time the next seed begins, with saves of
+// its own. With a folder for pictures it draws some of the frames.
+Report runMonkey(const PilotOptions& options, int frames);
+
 struct SheetOptions {
     std::string file;  // a TMX map or a skeleton's JSON
     std::string out;

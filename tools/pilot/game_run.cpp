@@ -121,6 +121,7 @@ void GameRun::step(int count) {
         engine::http::waitUntilIdle();
         director().advance();
         ++frameCount;
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -94,6 +94,9 @@ public:
     const std::vector<std::string>& commands() const;
     int videosRequested() const;
 
+    // Called after every frame, whoever has asked for it.
+    std::function<void()> afterFrame;
+
 private:
     class RecordingHost;
 

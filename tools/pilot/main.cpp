@@ -27,6 +27,7 @@ public:
         addStage();
         addCampaign();
         addTour();
+        addMonkey();
         addSheet();
         addBench();
     }
@@ -66,6 +67,14 @@ private:
             ->check(CLI::IsMember(tourStops()));
     }
 
+    void addMonkey() {
+        add("monkey", "Presses random keys, and watches for what must never happen",
+            [this] { return runMonkey(options, frames); })
+            ->add_option("--frames", frames, "For at least this many frames")
+            ->required()
+            ->check(CLI::PositiveNumber);
+    }
+
     void addSheet() {
         auto* command = add("sheet", "Draws a whole map, or a skeleton's animations frame by frame",
                             [this] { return drawSheet(options, sheet); });
@@ -87,6 +96,7 @@ private:
     StageOptions stage;
     SheetOptions sheet;
     std::vector<std::string> stops;
+    int frames = 0;
     int enemies = 0;
     int sprites = 0;
 };
