@@ -63,7 +63,7 @@ std::optional<int> Settings::parse(int argc, const char* const* argv, const std:
     const auto* introFlag = app.add_flag("--intro,!--no-intro", wantsIntro,
                                          "Start with the intro and the first stage, as a new account does")
                                 ->envname("TAMO_INTRO");
-    app.add_flag("--verbose", verbose, "Log keys and usage counters")->envname("TAMO_VERBOSE");
+    app.add_flag("--verbose", verbose, "Log keys, screens, saves and usage counters")->envname("TAMO_VERBOSE");
 
     try {
         app.parse(argc, argv);

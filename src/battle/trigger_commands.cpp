@@ -176,8 +176,7 @@ void GameScene::giveTutorialGift(int gift) {
             save(SaveType::Items);
             break;
         case TutorialGift::SecondWeapon:
-            WeaponOwnership::isBought.at(DataManager::getWeaponIndex(WeaponId::CornConeGun)) = true;
-            DataManager::weaponIdInGame[1] = WeaponId::CornConeGun;
+            WeaponOwnership::receiveSecondWeapon();
             save(SaveType::Weapons);
             initWeaponUI();
             isForceChangeWeapon = true;

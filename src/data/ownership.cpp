@@ -131,6 +131,12 @@ const std::array<LevelUpCost, MAX_PARTNER_LEVEL> PartnerOwnership::levelUpCost =
 }};
 // clang-format on
 
+void WeaponOwnership::receiveSecondWeapon() {
+    constexpr WeaponId GIFT = WeaponId::CornConeGun;
+    isBought.at(DataManager::getWeaponIndex(GIFT)) = true;
+    if (DataManager::weaponIdInGame[0] != GIFT) DataManager::weaponIdInGame[1] = GIFT;
+}
+
 void WeaponOwnership::updateUnlock() {
     for (const LevelRule& rule : levelRules()) {
         if (isMet(rule)) isUnLock[indexOf(rule.unlocks)] = true;

@@ -33,6 +33,8 @@ struct WeaponOwnership {
     // Unlocks what the owned weapons and their levels have earned and marks it as new. Nothing ever locks again.
     static void updateUnlock();
     static UnlockHint unlock(int weaponIndex);
+    // The story's gift. It goes into the second slot, unless a player who replays that stage carries it in the first.
+    static void receiveSecondWeapon();
 };
 
 struct LevelUpCost {

@@ -27,6 +27,7 @@ void Screens::show(SceneId id) {
         engine::logWarning("screen ", toInt(id), " could not be built");
         return;
     }
+    engine::logVerbose("showing screen: ", toInt(id));
     const bool hasBullets = id == SceneId::Battle || id == SceneId::Weapon;
     present(screen, hasBullets ? Contacts::Yes : Contacts::No);
 }

@@ -22,7 +22,10 @@ void applyLoad(const Json::Value& description) {
     const auto load = description.isString() ? parseJsonObject(description.asString()) : std::nullopt;
     if (!load || !(*load)["Type"].isInt()) return;
     const Json::Value& gameData = (*load)["GameData"];
-    restoreProgress(static_cast<SaveType>((*load)["Type"].asInt()), gameData.isString() ? gameData.asString() : "");
+    const int type = (*load)["Type"].asInt();
+    const std::string text = gameData.isString() ? gameData.asString() : "";
+    engine::logVerbose("loaded: ", type, " ", text);
+    restoreProgress(static_cast<SaveType>(type), text);
 }
 
 // True when this kind of progress counts toward achievements.
@@ -52,11 +55,10 @@ void HttpUtils::saveGameData(SaveType type) {
 }
 
 void HttpUtils::postSave(SaveType type) {
+    const std::string text = progressText(type);
+    engine::logVerbose("saving: ", toInt(type), " ", text);
     post("SaveGameData", RequestTag::SAVE,
-         {{"NickName", nickName},
-          {"Type", std::to_string(toInt(type))},
-          {"GameData", progressText(type)},
-          {"Extend", ""}});
+         {{"NickName", nickName}, {"Type", std::to_string(toInt(type))}, {"GameData", text}, {"Extend", ""}});
 }
 
 void HttpUtils::getGameData(SaveType type) {
@@ -120,6 +122,7 @@ void HttpUtils::complete(const std::string& tag, const std::string& body) {
         fail(tag, "the server refused it or its reply is not JSON");
         return;
     }
+    engine::logVerbose("answered: ", tag);
     sendNum = std::max(sendNum - 1, 0);
     isFinished = sendNum == 0 && !hasFailed;
 }

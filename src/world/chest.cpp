@@ -20,9 +20,7 @@ std::shared_ptr<Sprite> loadPicture(const std::string& name) {
 }
 
 void giveSecondWeapon() {
-    constexpr WeaponId kGift = WeaponId::CornConeGun;
-    WeaponOwnership::isBought.at(DataManager::getWeaponIndex(kGift)) = true;
-    DataManager::weaponIdInGame[1] = kGift;
+    WeaponOwnership::receiveSecondWeapon();
     HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
     BattleState::m_pInstanceGameScene->initWeaponUI();
 }

@@ -22,6 +22,14 @@ UnlockHint hintFor(WeaponId id) {
     return WeaponOwnership::unlock(DataManager::getWeaponIndex(id));
 }
 
+TEST(Weapons, TheStorysGiftIsNeverCarriedTwice) {
+    WeaponOwnership::receiveSecondWeapon();
+    EXPECT_THAT(DataManager::weaponIdInGame, ElementsAre(WeaponId::PopcornGun, WeaponId::CornConeGun));
+    DataManager::weaponIdInGame = {WeaponId::CornConeGun, WeaponId::PopcornGun};
+    WeaponOwnership::receiveSecondWeapon();
+    EXPECT_THAT(DataManager::weaponIdInGame, ElementsAre(WeaponId::CornConeGun, WeaponId::PopcornGun));
+}
+
 TEST(Weapons, AreUnlockedByTheLevelsOfThoseThatAreOwned) {
     DataManager::weaponAttributeLv[0] = {4, 3, 2};
     EXPECT_THAT(unlocked(), ElementsAre(10, 11, 20, 21));

@@ -3,7 +3,6 @@
 #include <array>
 #include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 #include "battle/game_scene.h"
 #include "characters/partner.h"
@@ -12,7 +11,6 @@
 #include "data/stage_table.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/texture.h"
-#include "engine/http/http.h"
 #include "engine/scene/director.h"
 #include "foundation/globe.h"
 #include "pilot/commands.h"
@@ -77,24 +75,12 @@ void equipForAFreeMap() {
     DataManager::partnerIdInGame = {PartnerId::Pim, PartnerId::Tikk};
 }
 
-// Gives the longest frame of the loading, in milliseconds. It runs at the game's own pace, in which pictures are
-// decoded between the frames.
-double loadBattle(GameRun& game) {
-    Timings frames;
+void loadBattle(GameRun& game) {
     Screens::show(SceneId::Battle);
-    while (BattleState::stage == BattleStage::Loading) {
-        const auto nextFrame = std::chrono::steady_clock::now() + std::chrono::duration<double>(director().deltaTime());
-        if (!GameRun::popupText().empty()) throw std::runtime_error("the map did not load");
-        http::waitUntilIdle();
-        frames.time([] {
-            director().advance();
-            director().draw();
-            director().finishDrawing();
-        });
-        std::this_thread::sleep_until(nextFrame);
+    if (!game.runUntil([] { return BattleState::stage != BattleStage::Loading; })) {
+        throw std::runtime_error("the map did not load");
     }
     while (!GameScene::getInstance()->isEntered || BattleState::stage != BattleStage::Playing) game.tap(KeyCode::Enter);
-    return frames.percentile(100);
 }
 
 double peakMemoryMb() {
@@ -111,8 +97,7 @@ Report benchEnemies(const PilotOptions& options, int count) {
                   .display = DisplayMode::OffScreen,
                   .assets = options.assets});
     equipForAFreeMap();
-    Report report;
-    report.figures["loading_ms_max"] = loadBattle(game);
+    loadBattle(game);
 
     EndlessFight fight(count);
     Timings logic;
@@ -140,6 +125,7 @@ Report benchEnemies(const PilotOptions& options, int count) {
     }
     if (!options.shots.empty()) GameRun::screenshot(std::filesystem::path(options.shots) / "bench.png");
 
+    Report report;
     report.figures["logic_ms_p50"] = logic.percentile(50);
     report.figures["logic_ms_p99"] = logic.percentile(99);
     report.figures["frame_ms_p50"] = whole.percentile(50);

@@ -58,3 +58,12 @@ std::vector<std::string> tourStops();
 
 // Times a crowded battle on a free map. Its logic time is all of a frame but the GL calls.
 Report benchEnemies(const PilotOptions& options, int count);
+
+// Times the launch to the title, and the longest frame of the loading of every screen and map. It has to be the first
+// thing that the process does.
+Report benchLoading(const PilotOptions& options);
+
+// Plays story stages one after another, and compares the memory at the hub after the last with that after the first
+// few.
+constexpr int FEWEST_BENCH_BATTLES = 5;
+Report benchBattles(const PilotOptions& options, int count);

@@ -85,11 +85,20 @@ private:
     }
 
     void addBench() {
-        auto* command = add("bench", "Measures the time and memory of frames",
-                            [this] { return enemies > 0 ? benchEnemies(options, enemies) : benchSprites(sprites); });
+        auto* command = add("bench", "Measures the time and memory of frames", [this] { return bench(); });
         auto* subject = command->add_option_group("subject")->require_option(1);
         subject->add_option("--enemies", enemies, "A battle with this many enemies")->check(CLI::PositiveNumber);
         subject->add_option("--sprites", sprites, "This many moving sprites")->check(CLI::PositiveNumber);
+        subject->add_option("--battles", battles, "The memory after this many battles")
+            ->check(CLI::Range(FEWEST_BENCH_BATTLES, std::numeric_limits<int>::max()).description("AT LEAST 5"));
+        subject->add_flag("--loading")->description("The launch, and the loading of every screen and map");
+    }
+
+    Report bench() const {
+        if (enemies > 0) return benchEnemies(options, enemies);
+        if (sprites > 0) return benchSprites(sprites);
+        if (battles > 0) return benchBattles(options, battles);
+        return benchLoading(options);
     }
 
     PilotOptions options;
@@ -99,6 +108,7 @@ private:
     int frames = 0;
     int enemies = 0;
     int sprites = 0;
+    int battles = 0;
 };
 
 Report run(const Command& command) {

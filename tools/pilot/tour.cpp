@@ -22,27 +22,6 @@ using enum engine::KeyCode;
 
 namespace {
 
-// A player in the middle of the story, with something to spend and something to claim.
-void halfway() {
-    HttpUtils::introStage = HttpUtils::TUTORIAL_DONE;
-    StageSelection::chapterIndex = 11;
-    DataManager::itemNumInGame = {123456, 1500, 2, 0, 11, 3, 1, 128, 0, 3, 2};
-    Achievement::updateInfo[0] = {.completed = true, .progress = 1, .claimed = true};
-    Achievement::updateInfo[1] = {.completed = true, .progress = 1};
-    Achievement::updateInfo[8].progress = 320;
-}
-
-void ownsEverything() {
-    halfway();
-    StageSelection::chapterIndex = STORY_STAGE_COUNT - 1;
-    WeaponOwnership::isBought.fill(true);
-    PartnerOwnership::isBought.fill(true);
-    DataManager::weaponAttributeLv = DataManager::weaponAttributeMaxLv;
-    DataManager::weaponIdInGame = {WeaponId::MeatStriker, WeaponId::RainbowLightning};
-    DataManager::partnerIdInGame = {PartnerId::Velna, PartnerId::Gorm};
-    DataManager::partnerLv = {1, 1, 12, 1, 1, MAX_PARTNER_LEVEL};
-}
-
 // One part of the tour: a game of its own, and the pictures taken in it.
 class Visit {
 public:

@@ -7,6 +7,7 @@
 #include "engine/files/asset_error.h"
 #include "engine/graphics/gl_context.h"
 #include "engine/graphics/sdl_surface.h"
+#include "engine/platform/error_box.h"
 
 namespace engine {
 namespace {
@@ -111,6 +112,13 @@ void Display::present() {
 
 bool Display::showMessageBox(const std::string& title, const std::string& text) {
     return seen_ && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window_) == 0;
+}
+
+void showErrorBox(const std::string& title, const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !isUnseenDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
+    SDL_Quit();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/platform/error_box.h"
 #include "engine/scene/director.h"
 #include "server/game_server.h"
 
@@ -34,14 +35,16 @@ void HostedGame::stop() {
 }
 
 int HostedGame::play(const Settings& settings) {
-    int exitCode = EXIT_SUCCESS;
     try {
         start(settings);
         engine::director().run();
     } catch (const std::exception& error) {
         std::cerr << "tamo: " << error.what() << '\n';
-        exitCode = EXIT_FAILURE;
+        stop();
+        // A player who has started the game from a menu or an icon sees no terminal.
+        if (settings.display == engine::DisplayMode::Window) engine::showErrorBox("Tamo", error.what());
+        return EXIT_FAILURE;
     }
     stop();
-    return exitCode;
+    return EXIT_SUCCESS;
 }

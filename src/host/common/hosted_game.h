@@ -20,7 +20,7 @@ public:
     void start(Settings settings, std::optional<SceneId> firstScreen = SceneId::Login);
     // Returns when every save has been answered.
     void stop();
-    // Starts, runs the frames until the game ends, and stops. Gives an exit code, having printed what went wrong.
+    // Starts, runs the frames until the game ends, and stops. Gives an exit code, having shown what went wrong.
     int play(const Settings& settings);
 
     // Null with an outside server.

@@ -22,6 +22,7 @@ constexpr engine::KeyCode KEYS[] = {Left, Left, Left,  Right, Right, Right, Righ
                                     Down, Menu, Enter, Enter, Enter, Enter, Enter, Back, Digit1, DpadCenter};
 // The chance that a key changes in a frame: from an idle thumb to a cat on the remote.
 constexpr int HASTE_PERCENTS[] = {5, 15, 40, 90};
+constexpr Skill SKILLS[] = {Skill::Fair, Skill::Clumsy, Skill::Still};
 
 constexpr int FRAMES_PER_PLAYER = framesOf(10 * 60);
 constexpr int FRAMES_BETWEEN_DRAWINGS = 7;
@@ -90,7 +91,7 @@ void Monkey::holdOk() {
 void Monkey::fight(int frames) {
     const int lastFrame = game.frames() + frames;
     game.releaseAll();
-    HeroPilot pilot(game, *GameScene::getInstance(), {}, dice.between(1, MOST_SEED));
+    HeroPilot pilot(game, *GameScene::getInstance(), {.skill = dice.oneOf(SKILLS)}, dice.between(1, MOST_SEED));
     while (isFreeToMove() && game.frames() < lastFrame) pilot.act();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -58,6 +59,15 @@ const char* battleState() {
     }
 }
 
+// The hero could walk, but nobody asks him to.
+bool isLeftAlone() {
+    using enum engine::KeyCode;
+    const auto isDown = [](engine::KeyCode key) { return engine::director().keys().isDown(key); };
+    return GameRun::screen<GameScene>() && BattleState::stage == BattleStage::Playing &&
+           !GameScene::getInstance()->itemWheel->isInUse() &&
+           std::ranges::none_of(std::array{Left, Right, Up, Down}, isDown);
+}
+
 void checkProgress() {
     for (const int count : DataManager::itemNumInGame) require(count >= 0, "an item's count is negative");
     const auto [firstPartner, secondPartner] = DataManager::partnerIdInGame;
@@ -96,13 +106,14 @@ void Watch::checkFrame() {
             noteBattle();
             checkBattle();
         }
-        framesWithoutKeys = takesKeys() ? 0 : framesWithoutKeys + 1;
+        if (!isLeftAlone()) ++framesWithoutKeys;
+        if (takesKeys()) framesWithoutKeys = 0;
         require(framesWithoutKeys < STALL_FRAMES, "no key has counted for a minute");
     } catch (const Fault& fault) {
         if (!isInBattle()) throw Fault(concat(fault.what(), " on ", screen));
         const engine::Vec2 hero = BattleState::player->position();
-        throw Fault(concat(fault.what(), " on ", screen, ", ", mapName(), ", ", battleState(), ", the hero at ", hero.x,
-                           ",", hero.y));
+        throw Fault(concat(fault.what(), " on ", screen, ", ", map, ", ", battleState(), ", the hero at ", hero.x, ",",
+                           hero.y));
     }
 }
 
@@ -120,7 +131,7 @@ void Watch::noteScreen() {
 void Watch::noteBattle() {
     if (std::exchange(lastBattleState, battleState()) == battleState()) return;
     ++timesEntered[lastBattleState];
-    if (BattleState::stage == BattleStage::Starting) maps.insert(mapName());
+    if (BattleState::stage == BattleStage::Starting) maps.insert(map = mapName());
 }
 
 // A tip, a clip or a result has to end: the monkey presses OK many times a minute.
@@ -131,12 +142,13 @@ bool Watch::takesKeys() {
     return GameRun::screen<GameScene>() && isInBattle() && battleTakesKeys();
 }
 
-// The hero has got anywhere by an arrow key, or a line of the story has been read.
+// The hero has got anywhere by an arrow key, a rescue item has been called in, or a line of the story has been read.
 bool Watch::battleTakesKeys() {
     const Player& hero = *BattleState::player;
     const bool hasWalked = std::exchange(lastHeroPlace, hero.position()) != hero.position() && hero.isMoving;
     const bool hasRead = std::exchange(wasInDialog, BattleState::isDialog) && !BattleState::isDialog;
-    return hasRead || (hasWalked && BattleState::stage == BattleStage::Playing);
+    const bool hasCalled = !std::exchange(wasUsingItem, hero.isUsingItem) && hero.isUsingItem;
+    return hasRead || hasCalled || (hasWalked && BattleState::stage == BattleStage::Playing);
 }
 
 void Watch::report(Json::Value& figures) const {

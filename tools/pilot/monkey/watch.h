@@ -30,9 +30,11 @@ private:
     bool battleTakesKeys();
 
     std::string screen;
+    std::string map;
     int framesWithoutKeys = 0;
     engine::Vec2 lastHeroPlace;
     bool wasInDialog = false;
+    bool wasUsingItem = false;
     std::string lastBattleState;
 
     std::set<std::string> screens;
