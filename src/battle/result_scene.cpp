@@ -2,7 +2,6 @@
 
 #include "engine/core/log.h"
 #include "foundation/globe.h"
-#include "frontend/recommend_scene.h"
 #include "services/http_utils.h"
 
 using namespace engine;
@@ -141,7 +140,9 @@ void ResultScene::skipAnimation() {
 void ResultScene::leave() {
     if (type == ResultType::Failure) {
         if (const Recommendation advice = chooseRecommendation(true)) {
-            return openOverlay(RecommendScene_Ads::create(advice));
+            const auto overlay = RecommendScene_Ads::create(advice);
+            overlay->fromResult = isResult = true;
+            return openOverlay(overlay);
         }
     }
     endAndSwitchScene(HttpUtils::introStage >= HttpUtils::TUTORIAL_DONE ? SceneId::StageMap : SceneId::Hub, true);

@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "foundation/scene_utils.h"
+#include "frontend/recommend_scene.h"
 #include "widgets/motions.h"
 
 enum class ResultType { Success = 0, Failure = 1 };
 
 // The overlay that ends a battle. It saves the hero's level, counts up the time and the biscuits, waits for OK and
 // leaves for the stage map, or for the hub during the tutorial. After a defeat it may first recommend something.
-class ResultScene : public SceneUtils {
+class ResultScene : public SceneUtils, public ResultState {
 public:
     // OK cuts the counting short.
     enum class Phase { Arriving, Counting, WaitingForOk, Leaving };

@@ -11,6 +11,12 @@ constexpr Vec2 VALUE_PLACE{145, -18};
 constexpr float PREVIEW_X = 192;
 constexpr float PREVIEW_GAP = 4;
 constexpr float RIGHT_EDGE = 273;
+
+void startBlinking(Node& node) {
+    node.stopActions();
+    node.setOpacity(Opaque);
+    node.run(blink());
+}
 }  // namespace
 
 AttributeRow::AttributeRow(const std::string& titleFile) {
@@ -21,7 +27,6 @@ AttributeRow::AttributeRow(const std::string& titleFile) {
     valueLabel->setColor(colors::Yellow);
     previewLabel = add(label(), {.anchor = CenterLeft, .at = VALUE_PLACE});
     previewLabel->setColor(colors::Green);
-    previewLabel->run(pulse());
     hidePreview();
 }
 
@@ -33,7 +38,6 @@ void AttributeRow::addLevelBar(int fullLevel) {
     add(picture("partnerScene/040_icon_cao_bg.png"), {.anchor = TopLeft, .at = {2, -38}});
     maxLvBar = addBar("weaponScene/030_icon_cao_max.png");
     lvAddBar = addBar("partnerScene/040_icon_cao_2.png");
-    lvAddBar->run(pulse());
     lvCurrentBar = addBar("partnerScene/040_icon_cao_1.png");
 }
 
@@ -48,8 +52,11 @@ void AttributeRow::show(const std::string& value, int level, int limit) {
 void AttributeRow::showPreview(const std::string& value, int level) {
     previewLabel->setText(value);
     shrinkToFit(*previewLabel, RIGHT_EDGE - previewLabel->x());
-    previewLabel->setVisible(true);
     if (lvAddBar) lvAddBar->setPercent(percentOf(level));
+    if (previewLabel->isVisible()) return;
+    previewLabel->setVisible(true);
+    startBlinking(*previewLabel);
+    if (lvAddBar) startBlinking(*lvAddBar);
 }
 
 void AttributeRow::hidePreview() {

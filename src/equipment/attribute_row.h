@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/progress_bar.h"
 #include "widgets/pieces.h"
 

@@ -21,34 +21,74 @@ constexpr float RESULT_TIME = 3;
 constexpr int REWARDS_IN_A_ROW = 7;
 constexpr float REWARD_GAP = 10;
 constexpr float FIRST_REWARD_ROW = 100;
-constexpr float BANNER_ROOM = 520;
 constexpr float JUMP_HEIGHT = 100;
+
+constexpr const char* BANNER = "shopScene/result_banner.png";
+constexpr float BANNER_ROOM = 520;
+constexpr Vec2 TITLE_PLACE{0, 135};
+constexpr float TITLE_BANNER_SCALE = 0.62f;
 
 void playFanfare() {
     Globe::playEffect(Sound::Shopping);
     Globe::playEffect(Sound::Get);
 }
 
+void carryOut(const WeaponDeal& deal) {
+    const int weapon = deal.weaponIndex();
+    if (deal.action == UnlockHint::Action::Buy) {
+        WeaponOwnership::isBought[weapon] = WeaponOwnership::isUnLock[weapon] = true;
+    } else {
+        raiseWeaponToMax(weapon);
+    }
+    WeaponOwnership::updateUnlock();
+}
+
 }  // namespace
 
+int WeaponDeal::weaponIndex() const {
+    return DataManager::getWeaponIndex(weaponId);
+}
+
+int WeaponDeal::upgradeCost() const {
+    return DataManager::remainingCost(weaponIndex());
+}
+
 ItemAmount WeaponDeal::price() const {
-    const int index = DataManager::getWeaponIndex(weaponId);
-    if (action == UnlockHint::Action::Buy) return {ItemId::Cheese, WeaponOwnership::price.at(index)};
-    return {ItemId::Biscuits, DataManager::remainingCost(index)};
+    if (action == UnlockHint::Action::Buy) return {ItemId::Cheese, WeaponOwnership::price.at(weaponIndex())};
+    return {ItemId::Biscuits, upgradeCost()};
 }
 
 const char* WeaponDeal::title() const {
-    if (action == UnlockHint::Action::Buy) return isPrerequisite ? "购买前置武器" : "";
+    if (!showTitle()) return "";
+    if (action == UnlockHint::Action::Buy) return "购买前置武器";
     return isPrerequisite ? "前置武器一键升级" : "武器一键升级";
 }
 
 bool BuyScene::init() {
     isOverlay = true;
+    return StagedScreen::init();
+}
+
+void BuyScene::setContent(std::vector<ItemAmount> rewards) {
+    mode = BuyDialogMode::Reward;
+    rewardItemInfo = std::move(rewards);
+    buy();
+}
+
+void BuyScene::setContent(const WeaponDeal& proposal) {
+    mode = BuyDialogMode::WeaponAction;
+    deal = proposal;
+}
+
+void BuyScene::buy() {
     if (mode == BuyDialogMode::Reward) {
         for (const ItemAmount& reward : rewardItemInfo) DataManager::itemCount(reward.item) += reward.count;
         HttpUtils::getInstance()->saveGameData(SaveType::Items);
+    } else {
+        carryOut(deal);
+        HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
     }
-    return StagedScreen::init();
+    buyResult = BuyResult::CarriedOut;
 }
 
 void BuyScene::updateLoading() {
@@ -73,8 +113,9 @@ Routine BuyScene::showRewards() {
     const auto resultNode = add(rewardGrid(), {.at = DESIGN_CENTER, .scale = 0});
     resultNode->run(sineOut(together(scaleTo(FADE_TIME, 1), jumpTo(FADE_TIME, DESIGN_CENTER, JUMP_HEIGHT, 1))));
     std::string resultText = "获得了";
-    for (const ItemAmount& reward : rewardItemInfo)
+    for (const ItemAmount& reward : rewardItemInfo) {
         resultText += concat(itemName(reward.item), "x", reward.count, "   ");
+    }
     co_await announce(resultText, resultNode);
 }
 
@@ -97,29 +138,25 @@ Routine BuyScene::askAboutDeal() {
     const auto content = panel->addContent();
     const auto iconFrame = content->add(framed(art::SHOP_CARD_FRAME, weaponIcon(deal.weaponId)), {.at = {0, 260}});
     iconFrame->add(std::make_shared<PriceTag>(deal.price()));
-    content->add(label(deal.title()), {.anchor = Center, .at = {0, 135}});
+    if (deal.showTitle()) {
+        content->add(picture(BANNER), {.at = TITLE_PLACE, .scale = TITLE_BANNER_SCALE});
+        content->add(label(deal.title()), {.anchor = Center, .at = TITLE_PLACE});
+    }
     co_await panel->dropIn(DEAL_LOOK, content, DEAL_FADE_TIME);
 }
 
 void BuyScene::handleKeys() {
     if (isKeyPressed(KEYBIT_OK)) {
-        buy();
+        acceptDeal();
     } else if (isKeyPressed(KEYBIT_BACK)) {
         leave(cancel());
     }
 }
 
-void BuyScene::buy() {
+void BuyScene::acceptDeal() {
     if (!pay({deal.price()})) return;
-    const int index = DataManager::getWeaponIndex(deal.weaponId);
-    if (deal.action == UnlockHint::Action::Buy) {
-        Globe::playEffect(Sound::Friends);
-        WeaponOwnership::isBought[index] = WeaponOwnership::isUnLock[index] = true;
-    } else {
-        raiseWeaponToMax(index);
-    }
-    WeaponOwnership::updateUnlock();
-    HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
+    buy();
+    if (deal.action == UnlockHint::Action::Buy) Globe::playEffect(Sound::Friends);
     playFanfare();
     leave(showDealDone());
 }
@@ -134,7 +171,7 @@ Routine BuyScene::showDealDone() {
 
 Routine BuyScene::announce(std::string text, NodePtr exhibit) {
     stage = SceneStage::Leaving;
-    const auto banner = add(picture("shopScene/result_banner.png"), {.at = {640, 230}, .opacity = 0});
+    const auto banner = add(picture(BANNER), {.at = {640, 230}, .opacity = 0});
     const auto resultLabel =
         banner->add(label(std::move(text)), {.anchor = Center, .at = {banner->width() / 2, banner->height() / 2}});
     shrinkToFit(*resultLabel, BANNER_ROOM);

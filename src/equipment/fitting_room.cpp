@@ -14,9 +14,9 @@ constexpr std::array<Vec2, 2> PEDESTALS = {{{-120, -88}, {130, -88}}};
 
 FittingRoom::FittingRoom(Vec2 center) : PreviewFrame(center, "fitting_room", ZOOM) {}
 
-void FittingRoom::onOpened() {
+void FittingRoom::onSuitPreviewOpened() {
     for (const Vec2 place : PEDESTALS) {
-        const auto model = Player::create(window);
+        const auto model = Player::create(previewClip);
         model->loadRes();
         model->setPosition(place / ZOOM);
         previewModels.push_back(model);

@@ -12,6 +12,8 @@ class FittingRoom : public PreviewFrame {
 public:
     explicit FittingRoom(engine::Vec2 center);
 
+    // Brings on the models.
+    void onSuitPreviewOpened();
     // Dresses both; the costume is a row of DataManager::suitInfo.
     void changeSuit(int costume);
     void cheer();
@@ -19,7 +21,6 @@ public:
     void tick();
 
 private:
-    void onOpened() override;
     void pose(HeroAction action);
 
     std::vector<std::shared_ptr<Player>> previewModels;

@@ -91,7 +91,11 @@ void LoadoutScreen::handleSubMenuKeys() {
 }
 
 void LoadoutScreen::slideSubButtons(int step) {
-    if (subButtons->slide(step)) tipBar->swapText(subButtonDescription());
+    if (subButtons->slide(step)) showSubButtonDescription();
+}
+
+void LoadoutScreen::showSubButtonDescription() {
+    tipBar->swapText(subButtonDescription());
 }
 
 void LoadoutScreen::chooseSlot() {
@@ -130,20 +134,24 @@ void LoadoutScreen::stopChoosingSlot() {
 
 Routine LoadoutScreen::celebrate(std::string iconFile, std::string caption) {
     modeBeforeCelebration = std::exchange(mode, Mode::Celebrating);
-    celebration = background->add(group(), {.z = Backdrop::EFFECTS});
-    const auto darkness = celebration->add(shade());
-    co_await finish(*darkness, fadeTo(FADE_TIME, CELEBRATION_SHADE));
+    gotLayer = background->add(group(), {.z = Backdrop::EFFECTS});
+    const auto gotDimLayer = gotLayer->add(shade());
+    tipBar->stopActions();
+    tipBar->run(fadeOut(FADE_TIME));  // the caption stands where its text would shine through
+    co_await finish(*gotDimLayer, fadeTo(FADE_TIME, CELEBRATION_SHADE));
 
-    const auto icon = celebration->add(framed(art::CARD_FRAME, iconFile), {.at = DESIGN_CENTER});
-    addFireworks(*icon);
-    decorateCelebration(*icon);
-    icon->add(label(std::move(caption)), {.z = 2, .anchor = TopCenter, .at = {icon->width() / 2, -24}})
-        ->setAlignment(Align::Center);
-    celebration->add(label("按确定键继续!"), {.anchor = Center, .at = {640, 110}});
+    const auto gotIcon = gotLayer->add(framed(art::CARD_FRAME, iconFile), {.at = DESIGN_CENTER});
+    addFireworks(*gotIcon);
+    decorateCelebration(*gotIcon);
+    const auto gotLabel =
+        gotIcon->add(label(std::move(caption)), {.z = 2, .anchor = TopCenter, .at = {gotIcon->width() / 2, -24}});
+    gotLabel->setAlignment(Align::Center);
+    gotLayer->add(label("按确定键继续!"), {.anchor = Center, .at = {640, 110}});
 }
 
 Routine LoadoutScreen::endCelebration() {
-    co_await finish(*celebration, fadeOut(FADE_TIME));
-    celebration->removeFromParent();
+    tipBar->run(fadeIn(FADE_TIME));
+    co_await finish(*gotLayer, fadeOut(FADE_TIME));
+    gotLayer->removeFromParent();
     mode = modeBeforeCelebration;
 }

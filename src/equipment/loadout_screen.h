@@ -49,6 +49,7 @@ protected:
 private:
     void handleKeys() final;
     void handleSubMenuKeys();
+    void showSubButtonDescription();
     void handleSlotKeys();
     Routine closeSubMenu();
     Routine swapRows(CardRow& going, CardRow& coming, std::string tip);
@@ -59,6 +60,6 @@ private:
     NodePtr slotChoice;
     SpritePtr slotCursor;
     int chosenSlot = 0;
-    NodePtr celebration;
+    NodePtr gotLayer;
     Mode modeBeforeCelebration = Mode::Browsing;
 };

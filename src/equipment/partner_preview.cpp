@@ -1,6 +1,8 @@
 #include "equipment/partner_preview.h"
 
+#include <map>
 #include <utility>
+#include <vector>
 
 #include "characters/partner.h"
 #include "engine/actions/actions.h"
@@ -18,7 +20,16 @@ constexpr float WOOL_BALL_SCALE = 0.5f;
 constexpr int MISSILE_COUNT = 3;
 constexpr float MISSILE_FLIGHT_TIME = 1;
 
-void explode(Skeleton& missile) {
+// The effects that are one skeleton going through its animations.
+const std::map<PartnerId, std::vector<const char*>> showSkillName = {
+    {PartnerId::Tevo,
+     {"partner_skill_1_1_feed", "partner_skill_1_2_get", "partner_skill_1_3_immortal", "partner_skill_1_4_disappear"}},
+    {PartnerId::Doro, {"partner_skill_4_1_wollball1", "partner_skill_4_2_wollball2", "partner_skill_4_3_baozha"}},
+    {PartnerId::Gorm, {"partner_skill_6_1impact", "partner_skill_6_2impact", "partner_skill_6_4impact"}},
+};
+
+// A missile has landed: it explodes, and goes when its smoke has cleared.
+void restartSkillPreview(Skeleton& missile) {
     missile.play("partner_skill_2baozha", true);
     const auto smoke = missile.add(skeleton(concat(SKILL_STEM, "5_yan")));
     smoke->play("partner_skill_1yan", false);
@@ -29,10 +40,11 @@ void explode(Skeleton& missile) {
 
 void PartnerPreview::show(PartnerId newPartner) {
     partner = newPartner;
-    window->removeAllChildren();
-    figure = window->add(skeleton(concat("gameScene/partner/partner_", toInt(partner), "_1"), Figure::kBattleScale),
+    previewClip->removeAllChildren();
+    figure =
+        previewClip->add(skeleton(concat("gameScene/partner/partner_", toInt(partner), "_1"), Figure::kBattleScale),
                          {.at = STANDING_PLACE});
-    effects = window->add(group());
+    effects = previewClip->add(group());
     startPhase(Phase::Run);
 }
 
@@ -46,24 +58,22 @@ void PartnerPreview::startPhase(Phase next) {
     frameCounter = 0;
     effects->removeAllChildren();
     figure->onEvent({});
-    const PartnerAction action = next == Phase::Run ? PartnerAction::Run : PartnerAction::Skill;
-    figure->play(Partner::animationNameData(partner, 0, action), true);
+    figure->play(showAniName(), true);
     if (next == Phase::Skill) startSkill();
+}
+
+std::string PartnerPreview::showAniName() const {
+    constexpr int frontView = 0;
+    return Partner::animationNameData(partner, frontView,
+                                      previewPhase == Phase::Run ? PartnerAction::Run : PartnerAction::Skill);
 }
 
 void PartnerPreview::startSkill() {
     switch (partner) {
-        case PartnerId::Tevo:
-            addEffect(SHIELD_PLACE, {"partner_skill_1_1_feed", "partner_skill_1_2_get", "partner_skill_1_3_immortal",
-                                     "partner_skill_1_4_disappear"});
-            break;
-        case PartnerId::Doro:
-            addEffect(WOOL_BALL_PLACE,
-                      {"partner_skill_4_1_wollball1", "partner_skill_4_2_wollball2", "partner_skill_4_3_baozha"})
-                ->setScale(WOOL_BALL_SCALE);
-            break;
+        case PartnerId::Tevo: playEffect(SHIELD_PLACE); break;
+        case PartnerId::Doro: playEffect(WOOL_BALL_PLACE)->setScale(WOOL_BALL_SCALE); break;
         case PartnerId::Tikk: onFirstAttack(&PartnerPreview::previewMissileSkill); break;
-        case PartnerId::Gorm: onFirstAttack(&PartnerPreview::sendImpact); break;
+        case PartnerId::Gorm: onFirstAttack(&PartnerPreview::onPreviewAttackEvent); break;
         default: break;
     }
 }
@@ -75,25 +85,28 @@ void PartnerPreview::onFirstAttack(void (PartnerPreview::*effect)()) {
     });
 }
 
-SkeletonPtr PartnerPreview::addEffect(Vec2 place, std::initializer_list<const char*> animations) {
-    auto effect = effects->add(skeleton(concat(SKILL_STEM, toInt(partner))), {.at = place});
-    for (const char* animation : animations) effect->queue(animation, false);
+SkeletonPtr PartnerPreview::addEffect(Vec2 place) {
+    return effects->add(skeleton(concat(SKILL_STEM, toInt(partner))), {.at = place});
+}
+
+SkeletonPtr PartnerPreview::playEffect(Vec2 place) {
+    auto effect = addEffect(place);
+    for (const char* animation : showSkillName.at(partner)) effect->queue(animation, false);
     return effect;
 }
 
-void PartnerPreview::sendImpact() {
+void PartnerPreview::onPreviewAttackEvent() {
     constexpr float downward = 90;
-    addEffect(STANDING_PLACE, {"partner_skill_6_1impact", "partner_skill_6_2impact", "partner_skill_6_4impact"})
-        ->setRotation(downward);
+    playEffect(STANDING_PLACE)->setRotation(downward);
 }
 
 void PartnerPreview::previewMissileSkill() {
     for (int index = 0; index < MISSILE_COUNT; ++index) {
         const int side = index - 1;
-        const auto missile = addEffect(STANDING_PLACE + Vec2{50 * side, -10}, {});
+        const auto missile = addEffect(STANDING_PLACE + Vec2{50 * side, -10});
         missile->setRotation(static_cast<float>(90 - 60 * side));
         missile->play("partner_skill_1daodan", true);
         missile->run(sequence(moveTo(MISSILE_FLIGHT_TIME, STANDING_PLACE + Vec2{110 * side, -45}),
-                              call([&rocket = *missile] { explode(rocket); })));
+                              call([&rocket = *missile] { restartSkillPreview(rocket); })));
     }
 }

@@ -13,6 +13,7 @@ public:
 
     // Starts with the run.
     void show(PartnerId newPartner);
+    void onPartnerPanelAnimationComplete() { startPhase(Phase::Run); }
     // Once a frame.
     void tick();
 
@@ -24,11 +25,14 @@ private:
     static constexpr float ZOOM = 1.25f;
 
     void startPhase(Phase next);
+    std::string showAniName() const;
     void startSkill();
     // Acts on the first "attack" event of this phase.
     void onFirstAttack(void (PartnerPreview::*effect)());
-    SkeletonPtr addEffect(engine::Vec2 place, std::initializer_list<const char*> animations);
-    void sendImpact();
+    SkeletonPtr addEffect(engine::Vec2 place);
+    // Adds one and plays its animations in turn.
+    SkeletonPtr playEffect(engine::Vec2 place);
+    void onPreviewAttackEvent();
     void previewMissileSkill();
 
     PartnerId partner = PartnerId::None;

@@ -16,8 +16,8 @@ using namespace engine;
 namespace {
 
 struct PartnerTexts {
-    const char* description;
-    const char* skill;
+    const char* buttonDescriptionString;
+    const char* skillDescriptionString;
 };
 
 constexpr std::array<PartnerTexts, PARTNER_COUNT> TEXTS = {{
@@ -28,6 +28,10 @@ constexpr std::array<PartnerTexts, PARTNER_COUNT> TEXTS = {{
     {"经常会和塔莫猫一起聊天吃东西，虽然是老鼠但从来不害怕作为猫的塔莫。", "超级火箭弹\n爽快的导弹轰炸"},
     {"是居住在城里的流浪猫，虽然看上去很凶，但实际上却是个善良的黑猫。", "猫牌气功\n攻击一直线敌人的气功"},
 }};
+
+// By PartnerButton.
+constexpr std::array subButtonDescriptionString = {"更换出阵的伙伴，最多可以派遣2名伙伴",
+                                                   "提升伙伴1级等级，小幅提升伙伴能力"};
 
 struct AttributeInfo {
     float PartnerLevelRow::*value;
@@ -46,6 +50,7 @@ constexpr const char* DEPLOY_ICON = "partnerScene/040_icon_xb_2shangzhen.png";
 constexpr const char* WITHDRAW_ICON = "partnerScene/040_icon_xb_4likaiduiwu.png";
 constexpr PartnerId FIRST_FOCUS = PartnerId::Pim;
 constexpr int STARS = 3;
+constexpr float ATTRIBUTE_PITCH = 40;
 
 auto& team = DataManager::partnerIdInGame;
 
@@ -110,15 +115,20 @@ void PartnerScene::addAttributePanel() {
     Vec2 place{0, -55};
     for (const AttributeInfo& info : ATTRIBUTES) {
         attributeRows.push_back(attributePanel->add(std::make_shared<AttributeRow>(info.title), {.at = place}));
-        place.y -= 40;
+        place.y -= ATTRIBUTE_PITCH;
     }
     attributePanel->add(picture("partnerScene/040_icon_xx_6miaoshu.png"), {.anchor = TopLeft, .at = {0, -216}});
-    skillLabel = attributePanel->add(label(), {.anchor = TopLeft, .at = {12, -247}});
+    skillLabel =
+        attributePanel->add(label(TEXTS[index()].skillDescriptionString), {.anchor = TopLeft, .at = {12, -247}});
 }
 
 Routine PartnerScene::enter() {
     co_await LoadoutScreen::enter();
     Globe::playEffect(Sound::Partner1Voice + index());
+}
+
+void PartnerScene::onCardsLanded() {
+    previewPanel->unfold([this] { previewPanel->onPartnerPanelAnimationComplete(); });
 }
 
 int PartnerScene::level() const {
@@ -139,8 +149,11 @@ void PartnerScene::refresh() {
 void PartnerScene::refreshAttributes() {
     const bool showsNextLevel = mode == Mode::SubMenu && subIndex() == toInt(PartnerButton::LevelUp) && !isAtTopLevel();
     levelRow->show(std::to_string(level()), level());
-    levelRow->hidePreview();
-    if (showsNextLevel) levelRow->showPreview(concat("=> ", level() + 1), level() + 1);
+    if (showsNextLevel) {
+        levelRow->showPreview(concat("=> ", level() + 1), level() + 1);
+    } else {
+        levelRow->hidePreview();
+    }
 
     for (std::size_t place = 0; place < ATTRIBUTES.size(); ++place) {
         const auto textOf = [&](const PartnerLevelRow& values) {
@@ -148,10 +161,12 @@ void PartnerScene::refreshAttributes() {
         };
         AttributeRow& line = *attributeRows[place];
         line.show(textOf(DataManager::partnerAtt[index()]));
-        line.hidePreview();
-        if (showsNextLevel) line.showPreview("=>" + textOf(DataManager::partnerAllAtt[index()][level()]));
+        if (showsNextLevel) {
+            line.showPreview("=>" + textOf(DataManager::partnerAllAtt[index()][level()]));
+        } else {
+            line.hidePreview();
+        }
     }
-    skillLabel->setText(TEXTS[index()].skill);
 }
 
 void PartnerScene::refreshSubButtons() {
@@ -183,11 +198,16 @@ void PartnerScene::showFocusedPartner() {
     Globe::playEffect(Sound::Partner1Voice + index());
     namePicture->setTexture(partnerPortrait(focusedPartner()));
     previewPanel->show(focusedPartner());
+    showPartnerDescription();
+}
+
+void PartnerScene::showPartnerDescription() {
     tipBar->swapText(description());
+    skillLabel->setText(TEXTS[index()].skillDescriptionString);
 }
 
 std::string PartnerScene::description() const {
-    return TEXTS[index()].description;
+    return TEXTS[index()].buttonDescriptionString;
 }
 
 void PartnerScene::buy() {
@@ -196,12 +216,15 @@ void PartnerScene::buy() {
     isBought[index()] = true;
     if (const auto free = std::ranges::find(team, PartnerId::None); free != team.end()) *free = focusedPartner();
     savePartners();
-    perform(celebrate(partnerIcon(focusedPartner()), "获得伙伴"));
+    perform(showGetWeaponAni());
+}
+
+Routine PartnerScene::showGetWeaponAni() {
+    return celebrate(partnerIcon(focusedPartner()), "获得伙伴");
 }
 
 std::string PartnerScene::subButtonDescription() const {
-    return subIndex() == toInt(PartnerButton::Deploy) ? "更换出阵的伙伴，最多可以派遣2名伙伴"
-                                                      : "提升伙伴1级等级，小幅提升伙伴能力";
+    return subButtonDescriptionString.at(subIndex());
 }
 
 void PartnerScene::pressSubButton() {

@@ -33,7 +33,7 @@ private:
     void addAttributePanel();
     void addDisplays();
     Routine enter() override;
-    void onCardsLanded() override { previewPanel->unfold(); }
+    void onCardsLanded() override;
 
     void refresh() override;
     void refreshAttributes();
@@ -43,8 +43,11 @@ private:
 
     void browse() override;
     void showFocusedPartner();
+    void showPartnerDescription();
     std::string description() const override;
     void buy();
+    // Celebrates the partner that has just been bought.
+    Routine showGetWeaponAni();
 
     std::string subButtonDescription() const override;
     bool canLeaveSubButton() const override { return !isAtTopLevel(); }

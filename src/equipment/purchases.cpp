@@ -31,7 +31,8 @@ void applyLevels(int weaponIndex) {
 }  // namespace
 
 std::string itemName(ItemId item) {
-    return StringUtil::GBKToUTF(DataManager::itemInfo.at(DataManager::getItemIndexById(item)).name);
+    const int row = DataManager::getItemIndexById(item);
+    return row < 0 ? "" : StringUtil::GBKToUTF(DataManager::itemInfo.at(row).name);
 }
 
 std::vector<ItemAmount> amountsOf(LevelUpCost cost) {

@@ -7,7 +7,7 @@
 
 // What every screen that sells something does to the data model.
 
-// In UTF-8.
+// In UTF-8; empty for an unknown item.
 std::string itemName(ItemId item);
 std::vector<ItemAmount> amountsOf(LevelUpCost cost);
 

@@ -77,5 +77,7 @@ void ShopScene::buy() {
     countUsage(Usage::RescueItemChosen + index());
     if (!pay({{ItemId::Cheese, Price_Item}})) return;
     countUsage(Usage::CheeseSpent, Price_Item);
-    openOverlay(BuyScene::create(std::vector<ItemAmount>{{WARES[index()].item, PACK_SIZE}}));
+    const auto dialog = BuyScene::create();
+    dialog->setContent(std::vector<ItemAmount>{{WARES[index()].item, PACK_SIZE}});
+    openOverlay(dialog);
 }

@@ -28,23 +28,32 @@ constexpr std::array<TabInfo, SUIT_SLOT_COUNT> TABS = {{
 
 constexpr std::array MATERIALS = {ItemId::Feather, ItemId::Jewel,    ItemId::Leather,
                                   ItemId::Silver,  ItemId::IronWire, ItemId::CopperWire};
-constexpr Color STATE_COLOR{255, 120, 104};
 constexpr int MATERIALS_IN_A_ROW = 3;
 constexpr float MATERIAL_PITCH = 85;
 constexpr float MATERIAL_SCALE = 0.82f;
 
-const char* textOf(CostumeTag tag) {
+struct StateLook {
+    const char* text = "";
+    Color color = colors::White;
+};
+
+// Light colours, since the text stands on a dark strip.
+StateLook lookOf(CostumeTag tag) {
     switch (tag) {
-        case CostumeTag::Worn: return "已装备";
-        case CostumeTag::Owned: return "可装备";
-        case CostumeTag::Craftable: return "可合成";
-        case CostumeTag::ShortOfMaterials: return "材料不足";
+        case CostumeTag::Worn: return {"已装备", {140, 240, 150}};
+        case CostumeTag::Owned: return {"可装备", colors::White};
+        case CostumeTag::Craftable: return {"可合成", {255, 214, 64}};
+        case CostumeTag::ShortOfMaterials: return {"材料不足", {255, 190, 180}};
         case CostumeTag::ForSale: break;
     }
-    return "";
+    return {};
 }
 
-std::string nameOf(int costume) {
+std::string iconName(int costume) {
+    return concat("suitScene/050_icon_fushi_", toInt(DataManager::suitInfo[costume].id), ".png");
+}
+
+std::string buttonDescriptionString(int costume) {
     return StringUtil::GBKToUTF(DataManager::suitInfo[costume].name);
 }
 
@@ -90,22 +99,19 @@ void SuitScene::updateLoading() {
 }
 
 void SuitScene::addCells() {
-    tabs = background->add(std::make_shared<CardShelf>(), {.z = Backdrop::CARDS});
-    for (std::size_t count = 0; count < TABS.size(); ++count) tabs->addRow();
+    itemFrames = background->add(std::make_shared<CardShelf>(), {.z = Backdrop::CARDS});
+    for (std::size_t count = 0; count < TABS.size(); ++count) itemFrames->addRow();
     for (int costume = 0; costume < SUIT_COUNT; ++costume) {
-        const SuitInfo& suit = DataManager::suitInfo[costume];
-        const auto frame =
-            tabs->row(tabOf(costume))
-                .addCard(framed(art::CARD_FRAME, concat("suitScene/050_icon_fushi_", toInt(suit.id), ".png")));
+        const auto frame = itemFrames->row(tabOf(costume)).addCard(framed(art::CARD_FRAME, iconName(costume)));
         Cell cell{.stateLabel = frame->add(label(), {.anchor = BottomCenter, .at = {100, 25}}), .priceTag = {}};
-        cell.stateLabel->setColor(STATE_COLOR);
-        if (suit.slot == SuitSlot::FullSet)
+        if (DataManager::suitInfo[costume].slot == SuitSlot::FullSet) {
             cell.priceTag = frame->add(std::make_shared<PriceTag>(priceOfCostume(costume).front()));
+        }
         cells.push_back(cell);
     }
-    tabs->startAt(openingTab());
+    itemFrames->startAt(openingTab());
     addFocusFrame(FOCUS_CENTER, Backdrop::OVER_CARDS);
-    addTipBar(nameOf(focusedCostume()));
+    addTipBar(buttonDescriptionString(focusedCostume()));
 }
 
 void SuitScene::addDisplays() {
@@ -144,12 +150,18 @@ void SuitScene::showRequiredMaterials() {
     }
 }
 
+void SuitScene::onCardsLanded() {
+    previewFrame->unfold([this] { previewFrame->onSuitPreviewOpened(); });
+}
+
 void SuitScene::refresh() {
     RowScreen::refresh();
     previewFrame->tick();
     for (int costume = 0; costume < SUIT_COUNT; ++costume) {
         const CostumeTag tag = tagOf(costume);
-        cells[costume].stateLabel->setText(textOf(tag));
+        const StateLook look = lookOf(tag);
+        cells[costume].stateLabel->setText(look.text);
+        cells[costume].stateLabel->setColor(look.color);
         if (cells[costume].priceTag) cells[costume].priceTag->setVisible(tag == CostumeTag::ForSale);
     }
     for (std::size_t place = 0; place < MATERIALS.size(); ++place) {
@@ -159,8 +171,8 @@ void SuitScene::refresh() {
 
 void SuitScene::handleKeys() {
     if (const int rows = verticalKey()) {
-        if (!tabs->canScroll(rows)) return;
-        tabs->scrollAndRewind(rows);
+        if (!itemFrames->canScroll(rows)) return;
+        itemFrames->scrollAndRewind(rows);
         swapPicture(*tabTitle, TABS[tab()].icon);
         showFocusedCostume();
     } else if (const int step = sidewaysKey()) {
@@ -173,7 +185,7 @@ void SuitScene::handleKeys() {
 }
 
 void SuitScene::showFocusedCostume() {
-    tipBar->swapText(nameOf(focusedCostume()));
+    tipBar->swapText(buttonDescriptionString(focusedCostume()));
     showRequiredMaterials();
     previewFrame->changeSuit(focusedCostume());
 }

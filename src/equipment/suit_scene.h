@@ -13,10 +13,10 @@ public:
     static std::shared_ptr<SuitScene> create() { return make<SuitScene>(); }
 
     bool init() override;
-    CardRow& row() const override { return tabs->currentRow(); }
-    int tab() const { return tabs->currentIndex(); }
+    CardRow& row() const override { return itemFrames->currentRow(); }
+    int tab() const { return itemFrames->currentIndex(); }
     // Costumes are rows of DataManager::suitInfo.
-    int focusedCostume() const { return tabs->focusOverall(); }
+    int focusedCostume() const { return itemFrames->focusOverall(); }
     static int tabOf(int costume);
     const std::string& stateText(int costume) const { return cells.at(costume).stateLabel->text(); }
 
@@ -30,7 +30,7 @@ private:
     void addCells();
     void addDisplays();
     void addOwnedMaterials();
-    void onCardsLanded() override { previewFrame->unfold(); }
+    void onCardsLanded() override;
     void refresh() override;
 
     void handleKeys() override;
@@ -38,7 +38,7 @@ private:
     void showRequiredMaterials();
     void useFocusedCostume();
 
-    std::shared_ptr<CardShelf> tabs;
+    std::shared_ptr<CardShelf> itemFrames;
     std::vector<Cell> cells;  // by costume
     SpritePtr tabTitle;
     std::shared_ptr<FittingRoom> previewFrame;

@@ -38,16 +38,16 @@ std::shared_ptr<Object> partyTo(const Contact& contact) {
 
 }  // namespace
 
-void WeaponDemo::onOpened() {
+void WeaponDemo::onWeaponDemoOpened() {
     for (int count = 0; count < DUMMY_COUNT; ++count) {
-        const auto dummy = Enemy::create(window, EnemyKind::Jelly);
+        const auto dummy = Enemy::create(previewClip, EnemyKind::Jelly);
         dummy->setContent({});
         dummy->loadRes();
         dummy->createPhysicsBody();
         dummy->setCascadeOpacity(true);
         demoEnemies.push_back(dummy);
     }
-    player = Player::create(window);
+    player = Player::create(previewClip);
     player->loadRes();
     player->setPosition(CORNER + HERO_PLACE);
     player->changeDirection(Direction::Right);
@@ -94,7 +94,8 @@ float WeaponDemo::shotInterval() const {
 
 void WeaponDemo::updateShowAni() {
     if (!demoMuzzleFlash) return;
-    demoMuzzleFlash->setPosition(player->muzzlePoint() - player->position());
+    const Vec2 muzzleOffset = player->muzzlePoint() - player->position();
+    demoMuzzleFlash->setPosition(muzzleOffset);
     if (static_cast<float>(shotTimer) < shotInterval()) {
         ++shotTimer;
     } else if (player->flashTimer == 0) {
@@ -117,7 +118,7 @@ void WeaponDemo::fire() {
     Shot shot{
         .kind = static_cast<BulletKind>(weapon), .muzzle = player->muzzlePoint(), .target = target, .owner = player};
     if (!isBeam) shot.angle = (shot.muzzle - target->position()).angle();
-    demoBullets.push_back(Bullet::fire(window, shot));
+    demoBullets.push_back(Bullet::fire(previewClip, shot));
 }
 
 void WeaponDemo::updateLaser() {
@@ -135,12 +136,14 @@ void WeaponDemo::updateBullets() {
     for (const auto& bullet : demoBullets) bullet->update(BULLET_STEP);
 }
 
-void WeaponDemo::onContactBegin(const Contact& contact) {
+bool WeaponDemo::onContactBegin(const Contact& contact) {
     hit(contact, false);
+    return true;
 }
 
-void WeaponDemo::onContactPreSolve(const Contact& contact) {
+bool WeaponDemo::onContactPreSolve(const Contact& contact) {
     hit(contact, true);
+    return false;
 }
 
 // Only a flame goes on hitting for as long as it touches.

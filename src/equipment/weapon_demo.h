@@ -19,6 +19,8 @@ class WeaponDemo : public PreviewFrame {
 public:
     explicit WeaponDemo(engine::Vec2 center) : PreviewFrame(center, "range") {}
 
+    // Brings on the hero and the dummies.
+    void onWeaponDemoOpened();
     // Starts afresh with a weapon; before the frame has unfolded it only notes which.
     void changeShowAni(int weaponIndex);
     // One frame of firing.
@@ -26,15 +28,17 @@ public:
     // Until the next change of weapon.
     void ceaseFire();
 
-    void onContactBegin(const engine::Contact& contact);
-    void onContactPreSolve(const engine::Contact& contact);
+    // As the engine's ContactListener: every touch is reported, and none is solid.
+    bool onContactBegin(const engine::Contact& contact);
+    bool onContactPreSolve(const engine::Contact& contact);
+    void onContactPostSolve(const engine::Contact& /*contact*/) {}
+    void onContactSeperate(const engine::Contact& /*contact*/) {}
 
     // Since the last change of weapon.
     int shotCount() const { return shots; }
     int hitCount() const { return hits; }
 
 private:
-    void onOpened() override;
     void placeDummies();
     float shotInterval() const;
     void fire();

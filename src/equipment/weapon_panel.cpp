@@ -64,7 +64,7 @@ void WeaponPanel::show(int weaponIndex, const WeaponLevels& preview) {
     }
 
     const bool hasSkill = WeaponOwnership::isExtremeUnlock[weaponIndex];
-    skillLabel->setText(std::string(WEAPON_TEXTS[weaponIndex].skill) + (hasSkill ? "" : "(满级解锁)"));
+    skillLabel->setText(std::string(WEAPON_TEXTS[weaponIndex].skillDescriptionString) + (hasSkill ? "" : "(满级解锁)"));
     skillLabel->setColor(hasSkill ? colors::White : LOCKED_SKILL_COLOR);
     shrinkToFit(*skillLabel, SKILL_ROOM);
 }

@@ -1,6 +1,7 @@
 #include "equipment/weapon_scene.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/contacts/contact_world.h"
 #include "engine/core/log.h"
@@ -49,15 +50,10 @@ bool WeaponScene::init() {
 }
 
 void WeaponScene::initPhysicsWorld(ContactWorld& world) {
-    const auto onContactBegin = [this](const Contact& contact) {
-        demo->onContactBegin(contact);
-        return true;
-    };
-    const auto onContactPreSolve = [this](const Contact& contact) {
-        demo->onContactPreSolve(contact);
-        return false;
-    };
-    world.setListener({.begin = onContactBegin, .preSolve = onContactPreSolve});
+    world.setListener({.begin = std::bind_front(&WeaponDemo::onContactBegin, demo.get()),
+                       .preSolve = std::bind_front(&WeaponDemo::onContactPreSolve, demo.get()),
+                       .postSolve = std::bind_front(&WeaponDemo::onContactPostSolve, demo.get()),
+                       .separate = std::bind_front(&WeaponDemo::onContactSeperate, demo.get())});
     world.setDebugDrawing(Globe::isDebug);
 }
 
@@ -121,13 +117,17 @@ void WeaponScene::addDisplays() {
     familyTitle = familySelector->add(picture(familyPicture(family())), {.anchor = BottomLeft, .at = {-50, -20}});
 }
 
+void WeaponScene::onCardsLanded() {
+    demo->unfold([this] { demo->onWeaponDemoOpened(); });
+}
+
 WeaponId WeaponScene::focusedId() const {
     return DataManager::getWeaponIdByIndex(calcuIndexWeapon());
 }
 
 std::string WeaponScene::description() const {
     const WeaponTexts& texts = WEAPON_TEXTS[calcuIndexWeapon()];
-    return concat(texts.description, isUnLock[calcuIndexWeapon()] ? "" : texts.unlockCondition);
+    return isUnLock[calcuIndexWeapon()] ? texts.buttonDescriptionString1 : texts.buttonDescriptionString();
 }
 
 void WeaponScene::refresh() {
@@ -195,17 +195,21 @@ void WeaponScene::onBuyWeapon() {
 
 void WeaponScene::followUnlockHint() {
     const UnlockHint hint = unlock(calcuIndexWeapon());
-    if (hint.action == UnlockHint::Action::None) {
-        director().showMessageBox("error", "unlock in weapon Scene error\n");
-        return;
+    switch (hint.action) {
+        case UnlockHint::Action::Buy:
+            perform(offerDeal({.action = hint.action, .weaponId = hint.target, .isPrerequisite = true}));
+            break;
+        case UnlockHint::Action::RaiseToMax: updateHotUpgrade(hint.target); break;
+        case UnlockHint::Action::None: director().showMessageBox("error", "unlock in weapon Scene error\n"); break;
     }
-    perform(offerDeal({.action = hint.action, .weaponId = hint.target, .isPrerequisite = true}));
 }
 
 Routine WeaponScene::offerDeal(WeaponDeal deal) {
     demo->ceaseFire();
-    co_await showOverlay(BuyScene::create(deal));
+    const auto dialog = BuyScene::create();
+    dialog->setContent(deal);
+    co_await showOverlay(dialog);
     // The deal may have unlocked the focused weapon.
-    if (mode == Mode::Browsing) showFocusedWeapon();
+    if (deal.isPrerequisite && dialog->buyResult == BuyResult::CarriedOut) showFocusedWeapon();
     demo->changeShowAni(calcuIndexWeapon());
 }

@@ -46,7 +46,7 @@ private:
     void addWeapons();
     void addWeaponCard(CardRow& familyRow, int weapon);
     void addDisplays();
-    void onCardsLanded() override { demo->unfold(); }
+    void onCardsLanded() override;
     void refresh() override;
     void refreshBadges();
 
@@ -69,8 +69,10 @@ private:
     void equip();
     std::string slotPicture(int slot) const override;
     void putIntoSlot(int slot) override;
-    void updateHotUpgrade();
+    // Offers the one-key upgrade of the focused weapon, or of one that stands in its way.
+    void updateHotUpgrade(WeaponId weaponId);
     void upgradeOneStep();
+    Routine showWeaponUpgradeAni(WeaponAttribute raised, const char* attributeName);
     void decorateCelebration(engine::Node& icon) override;
 
     static inline std::weak_ptr<WeaponScene> m_pInstanceWeaponScene;

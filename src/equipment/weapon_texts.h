@@ -1,14 +1,18 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "data/ids.h"
 
 // What the weapon screen says about a weapon, in UTF-8.
 struct WeaponTexts {
-    const char* skill;
-    const char* description;
+    const char* skillDescriptionString;
+    const char* buttonDescriptionString1;  // once it is unlocked
     const char* unlockCondition = "";
+
+    // While it is locked.
+    std::string buttonDescriptionString() const { return std::string(buttonDescriptionString1) + unlockCondition; }
 };
 
 // By weapon index.

@@ -13,7 +13,7 @@ namespace {
 
 struct ButtonInfo {
     const char* icon;
-    const char* description;
+    const char* subButtonDescriptionString;
 };
 
 // By WeaponButton.
@@ -70,7 +70,7 @@ void WeaponScene::gotoPropScene() {
 }
 
 std::string WeaponScene::subButtonDescription() const {
-    return BUTTONS[subIndex()].description;
+    return BUTTONS[subIndex()].subButtonDescriptionString;
 }
 
 WeaponLevels WeaponScene::previewedLevels() const {
@@ -94,7 +94,9 @@ void WeaponScene::refreshStepPrice() {
 void WeaponScene::pressSubButton() {
     switch (static_cast<WeaponButton>(subIndex())) {
         case WeaponButton::Equip: equip(); break;
-        case WeaponButton::OneKeyUpgrade: updateHotUpgrade(); break;
+        case WeaponButton::OneKeyUpgrade:
+            if (!DataManager::isWeaponMaxed(calcuIndexWeapon())) updateHotUpgrade(focusedId());
+            break;
         case WeaponButton::Power:
         case WeaponButton::BulletNum:
         case WeaponButton::Reload: upgradeOneStep(); break;
@@ -123,9 +125,9 @@ void WeaponScene::putIntoSlot(int slot) {
     saveWeapons();
 }
 
-void WeaponScene::updateHotUpgrade() {
-    if (DataManager::isWeaponMaxed(calcuIndexWeapon())) return;
-    perform(offerDeal({.action = UnlockHint::Action::RaiseToMax, .weaponId = focusedId()}));
+void WeaponScene::updateHotUpgrade(WeaponId weaponId) {
+    perform(offerDeal(
+        {.action = UnlockHint::Action::RaiseToMax, .weaponId = weaponId, .isPrerequisite = weaponId != focusedId()}));
 }
 
 void WeaponScene::upgradeOneStep() {
@@ -136,10 +138,15 @@ void WeaponScene::upgradeOneStep() {
 
     raiseWeaponLevel(weapon, step.attribute);
     saveWeapons();
-    const int level = DataManager::weaponAttributeLv[weapon][step.attribute];
-    perform(celebrate(weaponIcon(focusedId()),
-                      concat("升级成功!\n", step.name, ":", weaponValueText(weapon, step.attribute, level - 1), "->",
-                             weaponValueText(weapon, step.attribute, level))));
+    perform(showWeaponUpgradeAni(step.attribute, step.name));
+}
+
+Routine WeaponScene::showWeaponUpgradeAni(WeaponAttribute raised, const char* attributeName) {
+    const int weapon = calcuIndexWeapon();
+    const int level = DataManager::weaponAttributeLv[weapon][raised];
+    return celebrate(weaponIcon(focusedId()),
+                     concat("升级成功!\n", attributeName, ":", weaponValueText(weapon, raised, level - 1), "->",
+                            weaponValueText(weapon, raised, level)));
 }
 
 void WeaponScene::decorateCelebration(Node& icon) {

@@ -19,8 +19,9 @@ constexpr RowLayout CARD_LAYOUT{.focusPlace = {439, 48}, .pitch = 265};
 constexpr Vec2 CARD_CENTER{439, 317};
 constexpr float ARROW_SPREAD = 1.35f;
 constexpr float CARD_STAGGER = 0.008f;
+constexpr float REWARD_PITCH = 70;
 constexpr int FOCUS_WITHOUT_CLAIM = 1;
-constexpr Color HIGHLIGHT{255, 112, 96};  // a red that reads inside the dark outline
+constexpr Color HIGHLIGHT{255, 214, 64};
 constexpr const char* SECRET = "???";
 
 std::string rewardIcon(ItemId item) {
@@ -30,7 +31,7 @@ std::string rewardIcon(ItemId item) {
         {HellChili, "5lajiao"}, {Feather, "6yumao"},   {Jewel, "7zhubao"},       {Leather, "8pige"},
         {Silver, "9suiyin"},    {IronWire, "10tiesi"}, {CopperWire, "11tongsi"},
     };
-    return concat("achievementScene/070_icon_chengjiujp_", names.at(item), ".png");
+    return concat("achievementScene/070_icon_chengjiujp_", names.at(names.contains(item) ? item : Biscuits), ".png");
 }
 
 SpritePtr cardPart(const std::string& name) {
@@ -53,7 +54,7 @@ void addRewards(Node& card, const Achievement& record) {
         const auto icon = card.add(picture(rewardIcon(reward.item)), {.anchor = BottomLeft, .at = place});
         icon->add(label(record.hidden ? SECRET : concat(itemName(reward.item), " x ", reward.count)),
                   {.anchor = BottomLeft, .at = {60, 15}});
-        place.y -= 70;
+        place.y -= REWARD_PITCH;
     }
 }
 
@@ -61,6 +62,7 @@ void addCondition(Node& card, const Achievement& record) {
     const auto text = card.add(label(record.hidden ? SECRET : StringUtil::GBKToUTF(record.text)),
                                {.anchor = TopLeft, .at = {40, 240}});
     text->setBox({200, 0});
+    text->setBreakAnywhere(true);
     if (record.hidden) return;
     for (int letter = record.firstHighlight; letter <= record.lastHighlight; ++letter) {
         text->setLetterColor(letter, HIGHLIGHT);
@@ -138,5 +140,7 @@ void AchievementScene::claim() {
     record.savedState().claimed = true;
     stampAsClaimed(*cards->cards()[index()]);
     HttpUtils::getInstance()->saveGameData(SaveType::Achievements);
-    openOverlay(BuyScene::create(record.rewards));
+    const auto dialog = BuyScene::create();
+    dialog->setContent(record.rewards);
+    openOverlay(dialog);
 }

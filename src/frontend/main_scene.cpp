@@ -17,10 +17,10 @@ namespace {
 struct ButtonInfo {
     SceneId screen;
     const char* icon;
-    const char* description;
+    const char* buttonDescriptionString;
     // Its lock opens when the hub is entered at this tutorial progress, which then goes up by one.
     int unlockProgress = -1;
-    const char* lockedDescription = "";
+    const char* buttonDescriptionStringLock = "";
 };
 
 constexpr std::array<ButtonInfo, HUB_BUTTON_COUNT> BUTTONS = {{
@@ -108,7 +108,8 @@ void MainScene::addVideoHint() {
 }
 
 std::string MainScene::description() const {
-    return isLock[index()] ? BUTTONS[index()].lockedDescription : BUTTONS[index()].description;
+    const ButtonInfo& info = BUTTONS[index()];
+    return isLock[index()] ? info.buttonDescriptionStringLock : info.buttonDescriptionString;
 }
 
 Routine MainScene::enter() {

@@ -17,6 +17,9 @@ namespace {
 constexpr float ROW_PITCH = 238;
 constexpr RowLayout STAGE_LAYOUT{.focusPlace = {470, 272}, .pitch = 317, .easesSlide = true};
 constexpr float EDGE_ON = 90;  // degrees
+// On leaving, in seconds: from the first frame's turn to the last one's, and until the chosen stage turns.
+constexpr float ROW_TURNING_SPREAD = 0.1f;
+constexpr float CHOSEN_STAGE_LINGER = 0.2f;
 
 // The pointer climbs from behind the selected stage onto its upper edge.
 constexpr Vec2 FOCUS_HIDDEN{470, 290};
@@ -64,8 +67,8 @@ void MapScene::updateLoading() {
 
 void MapScene::addStages() {
     stageIcons = background->add(std::make_shared<CardShelf>(ROW_PITCH), {.z = Backdrop::CARDS});
-    addStageRow("mapScene/020_icon_ditu_ziyou", FREE_STAGE_COUNT);
-    addStageRow("mapScene/020_icon_ditu_juqing", STORY_STAGE_COUNT);
+    addStageRow("mapScene/020_icon_ditu_ziyou", stageCountByRow[toInt(StageRow::Free)]);
+    addStageRow("mapScene/020_icon_ditu_juqing", stageCountByRow[toInt(StageRow::Story)]);
     stageIcons->startAt(toInt(StageRow::Story));
 
     index = std::clamp(chapterIndex, 0, STORY_STAGE_COUNT - 1);
@@ -211,8 +214,8 @@ Routine MapScene::onHitOver() {
 
 Routine MapScene::leaveFor(SceneId next) {
     CardRow& row = stageIcons->currentRow();
-    Tilt away{.degrees = EDGE_ON, .stagger = 0.1f / static_cast<float>(row.count())};
-    if (next == SceneId::Battle) away.focusedDelay = 0.2f;
+    Tilt away{.degrees = EDGE_ON, .stagger = ROW_TURNING_SPREAD / static_cast<float>(row.count())};
+    if (next == SceneId::Battle) away.focusedDelay = CHOSEN_STAGE_LINGER;
     row.tilt(away);
     rowTitle->play(titleAnimation(typeIndex, "3shangsheng"), false);
     background->hideDetails(FADE_TIME);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "widgets/drop_in_panel.h"
 #include "widgets/staged_screen.h"
 

@@ -21,6 +21,12 @@ constexpr PanelLook WEAPON_LOOK{"37_097zhanqianwuqi_luoxia", "38_097zhanqianwuqi
                                 "39_097zhanqianwuqi_shangsheng"};
 constexpr float DARKENING_TIME = 0.2f;
 
+// It says whether the price buys the thing itself or its levels.
+const char* offerArrow(RecommendType type) {
+    const bool buysLevels = type == RecommendType::WeaponToMax || type == RecommendType::PartnerToMax;
+    return buysLevels ? "recommendScene/096_ani_yijianshengji" : "recommendScene/096_ani_xiajiantou";
+}
+
 void grantWeapon(const Recommendation& offer) {
     const int index = DataManager::getWeaponIndex(offer.weapon());
     if (offer.recommendType == RecommendType::WeaponToMax) {
@@ -43,6 +49,14 @@ void grantPartner(const Recommendation& offer) {
 }
 
 }  // namespace
+
+RecommendOverlay::~RecommendOverlay() {
+    RecommendOverlay::clear();
+}
+
+void RecommendOverlay::clear() {
+    ResultState::isResult = false;
+}
 
 bool RecommendOverlay::init() {
     isOverlay = true;
@@ -76,11 +90,17 @@ Routine RecommendOverlay::enter() {
     co_await panel->dropIn(look, content);
 }
 
+Routine RecommendOverlay::close() {
+    co_await panel->close();
+    if (ResultState::isResult) {
+        endAndSwitchScene(SceneId::StageMap, true);
+    } else {
+        closeOverlay();
+    }
+}
+
 void RecommendScene::fill(Node& page) {
-    const bool isUpgrade = offer().recommendType == RecommendType::WeaponToMax;
-    page.add(loopingSkeleton(isUpgrade ? "recommendScene/096_ani_yijianshengji" : "recommendScene/096_ani_xiajiantou",
-                             "1_idle"),
-             {.at = {244, 197}});
+    page.add(loopingSkeleton(offerArrow(offer().recommendType), "1_idle"), {.at = {244, 197}});
 
     const std::string icon = offer().isAboutWeapon() ? weaponIcon(offer().weapon()) : partnerIcon(offer().partner());
     const auto recommendedFrame =
@@ -144,24 +164,16 @@ void RecommendScene::takeOffer() {
     leave(close());
 }
 
-Routine RecommendScene::close() {
-    co_await panel->close();
-    closeOverlay();
-}
-
 void RecommendScene_Ads::fill(Node& page) {
     page.add(picture("ads/000_pic_guanggao1.png"), {.anchor = BottomLeft, .at = {0, -30}});
 }
 
 void RecommendScene_Ads::handleKeys() {
-    if (isKeyPressed(KEYBIT_OK)) {
+    if (isKeyPressed(KEYBIT_RIGHT)) {
+        if (!fromResult) leave(close());
+    } else if (isKeyPressed(KEYBIT_OK)) {
         MyVedioAds::requestAds();
     } else if (isKeyPressed(KEYBIT_BACK)) {
         leave(close());
     }
-}
-
-Routine RecommendScene_Ads::close() {
-    co_await panel->close();
-    endAndSwitchScene(SceneId::StageMap, true);
 }

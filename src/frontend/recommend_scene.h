@@ -6,17 +6,27 @@
 #include "widgets/drop_in_panel.h"
 #include "widgets/staged_screen.h"
 
+// The battle's result overlay derives from this.
+struct ResultState {
+    // From when the result hands over to a recommendation until that has gone.
+    static inline bool isResult = false;
+};
+
 // What the two recommendation overlays share: a panel that shows what is now in the slot concerned.
 class RecommendOverlay : public StagedScreen {
 public:
     explicit RecommendOverlay(const Recommendation& offer) : recommendation(offer) {}
+    ~RecommendOverlay() override;
 
     bool init() override;
+    void clear() override;
     const Recommendation& offer() const { return recommendation; }
 
 protected:
     // Adds the rest of the panel's content.
     virtual void fill(engine::Node& page) = 0;
+    // Hands back to the screen beneath; a battle that has ended is left for the stage map.
+    Routine close();
 
     std::shared_ptr<DropInPanel> panel;
 
@@ -46,7 +56,6 @@ private:
     void fill(engine::Node& page) override;
     void handleKeys() override;
     void takeOffer();
-    Routine close();
 };
 
 // The advice after a lost battle. It sells nothing: OK asks for a reward video, and back goes on to the stage map.
@@ -57,8 +66,9 @@ public:
         return make<RecommendScene_Ads>(offer);
     }
 
+    bool fromResult = false;  // then there is no battle for right to go on to
+
 private:
     void fill(engine::Node& page) override;
     void handleKeys() override;
-    Routine close();
 };

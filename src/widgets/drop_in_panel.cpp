@@ -9,12 +9,12 @@ constexpr float CLOSING_TIME = 1;
 
 DropInPanel::DropInPanel() {
     dimLayer = add(shade());
-    frame = add(skeleton("mainScene/000_ani_tanchuang1"), {.at = {640, 125}});
-    frame->setVisible(false);
+    popupSkeleton = add(skeleton("mainScene/000_ani_tanchuang1"), {.at = {640, 125}});
+    popupSkeleton->setVisible(false);
 }
 
 NodePtr DropInPanel::addContent() {
-    return frame->add(group(), {.opacity = 0});
+    return popupSkeleton->add(group(), {.opacity = 0});
 }
 
 Condition DropInPanel::darken(float seconds) {
@@ -29,8 +29,8 @@ Routine DropInPanel::dropIn(PanelLook face, NodePtr content, float contentFadeTi
     look = face;
     shown = std::move(content);
     fadeTime = contentFadeTime;
-    playThenLoop(*frame, look.dropIn, look.hold);
-    co_await animationEnd(*frame);
+    playThenLoop(*popupSkeleton, look.dropIn, look.hold);
+    co_await animationEnd(*popupSkeleton);
     co_await finish(*shown, fadeIn(fadeTime));
 }
 
@@ -40,12 +40,12 @@ Condition DropInPanel::hideContent() {
 
 Routine DropInPanel::riseOut() {
     co_await hideContent();
-    frame->play(look.riseOut, false);
-    co_await animationEnd(*frame);
+    popupSkeleton->play(look.riseOut, false);
+    co_await animationEnd(*popupSkeleton);
 }
 
 Routine DropInPanel::close(const char* riseAnimation) {
     co_await hideContent();
-    frame->play(riseAnimation ? riseAnimation : look.riseOut, false);
+    popupSkeleton->play(riseAnimation ? riseAnimation : look.riseOut, false);
     co_await brighten(CLOSING_TIME);
 }

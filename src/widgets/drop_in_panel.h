@@ -30,7 +30,7 @@ private:
     Condition hideContent();
 
     NodePtr dimLayer;
-    SkeletonPtr frame;
+    SkeletonPtr popupSkeleton;
     PanelLook look{};
     NodePtr shown;
     float fadeTime = FADE_TIME;

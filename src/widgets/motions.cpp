@@ -11,6 +11,10 @@ ActionPtr pulse() {
     return repeatForever(sequence(fadeIn(FADE_TIME), fadeTo(FADE_TIME, DIMMEST_PULSE)));
 }
 
+ActionPtr blink() {
+    return repeatForever(sequence(fadeIn(FADE_TIME), fadeOut(FADE_TIME)));
+}
+
 void swapUnseen(Node& node, float secondsEachWay, std::function<void()> change) {
     node.stopActions(SWAP_TAG);
     node.run(sequence(fadeOut(secondsEachWay), call(std::move(change)), fadeIn(secondsEachWay)), SWAP_TAG);

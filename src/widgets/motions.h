@@ -15,6 +15,8 @@ constexpr float PICTURE_SWAP_TIME = 0.25f;
 
 // Swells and dims for ever, but never so far that the player loses sight of it.
 engine::ActionPtr pulse();
+// Fades in and right out again for ever.
+engine::ActionPtr blink();
 // Fades out, makes the change unseen, and fades in again. It replaces a swap that is under way.
 void swapUnseen(engine::Node& node, float secondsEachWay, std::function<void()> change);
 void swapPicture(engine::Sprite& sprite, std::string file);

@@ -16,21 +16,20 @@ PreviewFrame::PreviewFrame(Vec2 center, const char* skin, float zoom) {
     frame->setSkin(skin);
     const auto stencil = Sprite::create();
     stencil->setTextureRect({0, 0, SIZE.width / zoom, SIZE.height / zoom});
-    window = add(ClippingNode::create(stencil), {.at = center, .scale = zoom});
-    window->setCascadeOpacity(true);
-    window->setVisible(false);
+    previewClip = add(ClippingNode::create(stencil), {.at = center, .scale = zoom});
+    previewClip->setCascadeOpacity(true);
+    previewClip->setVisible(false);
 }
 
-void PreviewFrame::unfold() {
+void PreviewFrame::unfold(const std::function<void()>& onOpened) {
+    const auto open = [this, onOpened] {
+        previewClip->setVisible(true);
+        onOpened();
+    };
     playThenLoop(*frame, UNFOLD, STAY_OPEN);
-    frame->onComplete([this](int, const std::string& animation) {
-        if (animation == UNFOLD) openWindow();
+    frame->onComplete([open](int, const std::string& animation) {
+        if (animation == UNFOLD) open();
     });
     // A frame whose skeleton is missing would never finish unfolding.
-    if (!frame->isPlaying()) openWindow();
-}
-
-void PreviewFrame::openWindow() {
-    window->setVisible(true);
-    onOpened();
+    if (!frame->isPlaying()) open();
 }

@@ -12,14 +12,14 @@ TipBar::TipBar() {
     setCascadeOpacity(true);
     setPosition({540, 220});
     add(picture("mainScene/000_pic_xb_tishi.png"), AT_CORNER);
-    line = add(label(), {.anchor = CenterLeft, .at = {38, 19}});
+    descriptionLabel = add(label(), {.anchor = CenterLeft, .at = {38, 19}});
 }
 
 void TipBar::setText(std::string text) {
-    line->setText(std::move(text));
-    shrinkToFit(*line, TEXT_ROOM);
+    descriptionLabel->setText(std::move(text));
+    shrinkToFit(*descriptionLabel, TEXT_ROOM);
 }
 
 void TipBar::swapText(std::string text) {
-    swapUnseen(*line, TEXT_SWAP_TIME, [this, text = std::move(text)] { setText(text); });
+    swapUnseen(*descriptionLabel, TEXT_SWAP_TIME, [this, text = std::move(text)] { setText(text); });
 }

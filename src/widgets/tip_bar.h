@@ -7,11 +7,11 @@ class TipBar : public engine::Node {
 public:
     TipBar();
 
-    const std::string& text() const { return line->text(); }
+    const std::string& text() const { return descriptionLabel->text(); }
     void setText(std::string text);
     // The old line fades out and the new one in.
     void swapText(std::string text);
 
 private:
-    LabelPtr line;
+    LabelPtr descriptionLabel;
 };

@@ -11,23 +11,23 @@ constexpr const char* RISE_OUT = "000_ani_zs_3shangsheng";
 }  // namespace
 
 TopBar::TopBar() {
-    sign = add(skeleton(art::TOP_BAR), {.at = PLACE});
-    sign->setVisible(false);
+    topBarSkeleton = add(skeleton(art::TOP_BAR), {.at = PLACE});
+    topBarSkeleton->setVisible(false);
     topInfoLabelVector = {add(label(), {.anchor = Center, .at = {210, 635}, .opacity = 0}),
                           add(label(), {.anchor = Center, .at = {430, 635}, .opacity = 0})};
     setUpdating(true);
 }
 
 void TopBar::dropIn(float countFadeTime) {
-    playThenLoop(*sign, DROP_IN, HANG);
-    sign->onComplete([this, countFadeTime](int, const std::string& animation) {
+    playThenLoop(*topBarSkeleton, DROP_IN, HANG);
+    topBarSkeleton->onComplete([this, countFadeTime](int, const std::string& animation) {
         if (animation != DROP_IN) return;
         for (const auto& count : topInfoLabelVector) count->run(fadeIn(countFadeTime));
     });
 }
 
 void TopBar::riseOut() {
-    sign->play(RISE_OUT, false);
+    topBarSkeleton->play(RISE_OUT, false);
     for (const auto& count : topInfoLabelVector) count->setVisible(false);
 }
 

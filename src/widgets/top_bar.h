@@ -15,13 +15,13 @@ public:
     // The counts fade in when the sign has landed.
     void dropIn(float countFadeTime);
     void riseOut();
-    Condition risen() const { return animationEnd(*sign); }
+    Condition risen() const { return animationEnd(*topBarSkeleton); }
     void update(float dt) override;
 
     std::array<LabelPtr, 2> topInfoLabelVector;  // biscuits, cheese
 
 private:
-    SkeletonPtr sign;
+    SkeletonPtr topBarSkeleton;
 };
 
 // The pictures of the two keys at the top right.

@@ -1,5 +1,6 @@
 #include "engine/audio/audio.h"
 #include "foundation/string_util.h"
+#include "support/log_capture.h"
 #include "support/test_screens.h"
 
 using testing::ElementsAre;
@@ -109,7 +110,9 @@ TEST(WeaponScreen, ALockedWeaponWithoutAHintIsNotGivenAway) {
     TestScreens screens;
     screens.focusWeapon(EggShooter);
     WeaponScene::isUnLock[indexOf(EggShooter)] = false;
+    const LogCapture log;
     screens.press(Enter);
+    EXPECT_THAT(log.text, testing::HasSubstr("unlock in weapon Scene error"));
     EXPECT_TRUE(GameRun::screen<WeaponScene>());
     EXPECT_FALSE(WeaponScene::isBought[indexOf(EggShooter)]);
 }

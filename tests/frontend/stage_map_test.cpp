@@ -194,7 +194,9 @@ TEST(Recommendation, AnOfferThatIsTooDearCanBeLeftOrEarned) {
 
 TEST(Recommendation, AfterADefeatItOffersOnlyVideosAndLeadsToTheMap) {
     TestScreens screens([] { cheese() = 1000; });
-    screens.in<MainScene>().openOverlay(RecommendScene_Ads::create(chooseRecommendation(true)));
+    auto advice = RecommendScene_Ads::create(chooseRecommendation(true));
+    advice->fromResult = ResultState::isResult = true;
+    screens.in<MainScene>().openOverlay(std::exchange(advice, nullptr));
     screens.press(Right);
     screens.game.tap(Enter);
     ASSERT_TRUE(screens.game.runUntil([] { return cheese() == 1020; }));
@@ -203,4 +205,7 @@ TEST(Recommendation, AfterADefeatItOffersOnlyVideosAndLeadsToTheMap) {
     screens.press(Back);
     EXPECT_TRUE(GameRun::screen<MapScene>());
     EXPECT_EQ(DataManager::weaponIdInGame[1], WeaponId::None);
+
+    for (const auto key : {Enter, Right}) screens.press(key);
+    EXPECT_TRUE(GameRun::screen<GameScene>()) << "the next offer leads to its battle again";
 }

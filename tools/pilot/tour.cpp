@@ -232,7 +232,7 @@ void Visit::partners() {
     shoot("bought");
     walk->press(Enter);
     walk->openPartnerMenu(PartnerId::Gorm, PartnerButton::LevelUp);
-    shoot("level-up");
+    shoot("level-up", 6s);  // after the achievement's notice
 
     launch(ownsEverything, SceneId::Partner);
     walk->openPartnerMenu(PartnerId::Gorm, PartnerButton::Deploy);
