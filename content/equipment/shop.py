@@ -37,7 +37,7 @@ def icon(item):
     ware = WARES[item]
     p = card(ware.colour).fill(card_window() & rect(0, 148, 200, 52), shade(ware.colour, 1.6))
     lettering(p.place(cut_out(item_picture(item), 112, 84), (96, 101)), ware.chinese, 100, 165, 25, fit=140)
-    return lettering(rosette(p, 159, 126, 18, TOMATO), "x3", 158, 126, 20)
+    return lettering(rosette(p, 163, 76, 17, TOMATO), "x3", 162, 76, 20)
 
 
 def leaflet(p, item, x, y):

@@ -19,7 +19,7 @@ struct AchievementInfo {
     int parameter = 0;
     int target = 0;
     std::vector<ItemAmount> rewards;  // one or two
-    int firstHighlight = 0;           // the letters of the condition shown in red, both ends included
+    int firstHighlight = 0;           // the letters of the condition that stand out, both ends included
     int lastHighlight = 0;
 };
 

@@ -6,7 +6,7 @@ using Kind = AchievementCategory;
 
 // clang-format off
 const std::array<AchievementInfo, ACHIEVEMENT_COUNT> Achievement::info = {{
-    // id, title, condition; prerequisite, category, parameter, target, rewards, first and last red letter
+    // id, title, condition; prerequisite, category, parameter, target, rewards, first and last highlighted letter
     {1, gbk("危险的早晨"), gbk("完成关卡开端"),
      0, Kind::Stage, 1, 1, {{Biscuits, 500}}, 4, 5},
     {2, gbk("我是特工！"), gbk("完成关卡特工塔莫"),

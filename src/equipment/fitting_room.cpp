@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 constexpr int POSE_FRAMES = 150;
-constexpr float ZOOM = 1.55f;
+constexpr float ZOOM = 1.38f;  // a tall hat stays in the frame when the hero jumps
 constexpr std::array<Vec2, 2> PEDESTALS = {{{-120, -88}, {130, -88}}};
 }  // namespace
 

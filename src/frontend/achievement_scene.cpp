@@ -61,8 +61,7 @@ void addRewards(Node& card, const Achievement& record) {
 void addCondition(Node& card, const Achievement& record) {
     const auto text = card.add(label(record.hidden ? SECRET : StringUtil::GBKToUTF(record.text)),
                                {.anchor = TopLeft, .at = {40, 240}});
-    text->setBox({200, 0});
-    text->setBreakAnywhere(true);
+    text->setBox({200, 0});  // a number stays whole on its line
     if (record.hidden) return;
     for (int letter = record.firstHighlight; letter <= record.lastHighlight; ++letter) {
         text->setLetterColor(letter, HIGHLIGHT);

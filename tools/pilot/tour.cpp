@@ -232,7 +232,7 @@ void Visit::partners() {
     shoot("bought");
     walk->press(Enter);
     walk->openPartnerMenu(PartnerId::Gorm, PartnerButton::LevelUp);
-    shoot("level-up", 6s);  // after the achievement's notice
+    shoot("level-up", 5600ms);  // after the achievement's notice
 
     launch(ownsEverything, SceneId::Partner);
     walk->openPartnerMenu(PartnerId::Gorm, PartnerButton::Deploy);
