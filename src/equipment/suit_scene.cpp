@@ -119,7 +119,7 @@ void SuitScene::addDisplays() {
                                                    {.z = Backdrop::CARDS, .at = {166, 270}});
     tabTitle = tabSelector->add(picture(TABS[tab()].icon), {.anchor = BottomLeft, .at = {-30, -20}});
     previewFrame = background->addDetail(std::make_shared<FittingRoom>(Vec2{648, 428}), {.z = Backdrop::PANELS});
-    previewFrame->changeSuit(focusedCostume());
+    changeSuit();
     requiredMaterials = background->addDetail(group(), {.z = Backdrop::PANELS, .at = {1085, 447}});
     showRequiredMaterials();
     addOwnedMaterials();
@@ -171,12 +171,10 @@ void SuitScene::refresh() {
 
 void SuitScene::handleKeys() {
     if (const int rows = verticalKey()) {
-        if (!itemFrames->canScroll(rows)) return;
-        itemFrames->scrollAndRewind(rows);
-        swapPicture(*tabTitle, TABS[tab()].icon);
-        showFocusedCostume();
+        if (itemFrames->canScroll(rows)) perform(changeTab(rows));
     } else if (const int step = sidewaysKey()) {
         if (row().slide(step)) showFocusedCostume();
+        changeSuit();
     } else if (isKeyPressed(KEYBIT_OK)) {
         useFocusedCostume();
     } else if (isKeyPressed(KEYBIT_BACK)) {
@@ -184,14 +182,21 @@ void SuitScene::handleKeys() {
     }
 }
 
+Routine SuitScene::changeTab(int step) {
+    const auto scrolled = itemFrames->scrollAndRewind(step);
+    swapPicture(*tabTitle, TABS[tab()].icon);
+    showFocusedCostume();
+    co_await scrolled;
+    changeSuit();
+}
+
 void SuitScene::showFocusedCostume() {
     tipBar->swapText(buttonDescriptionString(focusedCostume()));
     showRequiredMaterials();
-    previewFrame->changeSuit(focusedCostume());
 }
 
 void SuitScene::useFocusedCostume() {
     if (!useCostume(focusedCostume())) return;
     if (tagOf(focusedCostume()) == CostumeTag::Worn) previewFrame->cheer();
-    previewFrame->changeSuit(focusedCostume());
+    changeSuit();
 }

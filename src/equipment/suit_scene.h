@@ -34,7 +34,9 @@ private:
     void refresh() override;
 
     void handleKeys() override;
+    Routine changeTab(int step);
     void showFocusedCostume();
+    void changeSuit() { previewFrame->changeSuit(focusedCostume()); }
     void showRequiredMaterials();
     void useFocusedCostume();
 
