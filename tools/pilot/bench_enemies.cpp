@@ -92,10 +92,14 @@ double peakMemoryMb() {
 }  // namespace
 
 Report benchEnemies(const PilotOptions& options, int count) {
-    GameRun game({.firstScreen = std::nullopt,
+    GameRun game({.firstScreen = SceneId::StageMap,
                   .seed = options.seed,
                   .display = DisplayMode::OffScreen,
                   .assets = options.assets});
+    // As for a player, the battle is not the first thing that GL draws.
+    game.run(std::chrono::seconds(5));
+    director().draw();
+    director().finishDrawing();
     equipForAFreeMap();
     loadBattle(game);
 
