@@ -1,19 +1,22 @@
 #include "data/file_manager.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
-#include <memory>
-#include <rapidxml/rapidxml.hpp>
 
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/files/asset_error.h"
 #include "engine/files/files.h"
+#include "engine/files/parsing.h"
+#include "engine/files/value.h"
+#include "engine/files/xml.h"
 #include "foundation/string_util.h"
 
 namespace {
 
-using Element = rapidxml::xml_node<>;
+using engine::malformed;
+using Element = engine::XmlElement;
 
 enum class Number { Integer, Real };
 
@@ -35,11 +38,6 @@ const std::map<WeaponAttribute, WeaponFile> WEAPON_FILES = {
 constexpr const char* HERO_FILE = "xml/player/lv.xml";
 constexpr const char* PARTNER_FILE = "xml/partner/lv.xml";
 
-// What is wrong with a file, an element or a row.
-struct BadXml : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 // By file, to explain a missing row.
 std::map<std::string, std::string> firstFault;
 
@@ -47,43 +45,26 @@ std::map<std::string, std::string> firstFault;
 void skipIfBad(const std::string& path, const std::string& place, const std::function<void()>& read) {
     try {
         read();
-    } catch (const BadXml& fault) {
+    } catch (const engine::FormatError& fault) {
         firstFault.try_emplace(path, place + fault.what());
         engine::logWarning(path, ": ", place, fault.what());
     }
 }
 
-std::string text(const Element& element, const char* name) {
-    const auto* attribute = element.first_attribute(name);
-    if (!attribute) throw BadXml(engine::concat("<", element.name(), "> has no ", name));
-    return attribute->value();
-}
-
 int integer(const Element& element, const char* name) {
-    return StringUtil::str2Int(text(element, name));
+    return StringUtil::str2Int(element.string(name));
 }
 
 float number(const Element& element, const char* name, Number kind) {
     if (kind == Number::Integer) return static_cast<float>(integer(element, name));
-    std::istringstream digits(text(element, name));  // unlike atof, it does not heed a host's locale
-    float value = 0;
-    digits >> value;
-    return value;
+    return engine::Value(element.string(name)).asFloat();
 }
 
 void readFile(const std::string& path, const std::function<void(const Element& root)>& readRoot) {
     skipIfBad(path, "", [&] {
         std::optional<std::string> content = FileManager::readXMLFileData(path);
-        if (!content) throw BadXml("the file is missing or unreadable");
-        const auto document = std::make_unique<rapidxml::xml_document<>>();
-        try {
-            document->parse<0>(content->data());
-        } catch (const rapidxml::parse_error& error) {
-            throw BadXml(
-                engine::concat("malformed XML at byte ", error.where<char>() - content->data(), ": ", error.what()));
-        }
-        if (!document->first_node()) throw BadXml("there is no root element");
-        readRoot(*document->first_node());
+        if (!content) malformed("the file is missing or unreadable");
+        readRoot(Element::parse(std::move(*content)));
     });
 }
 
@@ -92,18 +73,19 @@ template <typename RowsOf, typename ReadRow>
 void readLevels(const std::string& path, RowsOf rowsOf, ReadRow readRow) {
     const auto readGroup = [&](const Element& group) {
         auto& rows = rowsOf(group);
-        const std::string place = group.first_attribute("name") ? text(group, "name") + ": " : "";
-        for (const Element* row = group.first_node("level"); row; row = row->next_sibling()) {
+        const std::string place = group.has("name") ? group.string("name") + ": " : "";
+        const auto firstRow = std::ranges::find(group.children, "level", &Element::name);
+        for (const Element& row : std::ranges::subrange(firstRow, group.children.end())) {
             skipIfBad(path, place, [&] {
-                const int level = integer(*row, "level_id");
-                if (level < 1 || level > std::ssize(rows)) throw BadXml(engine::concat("there is no level ", level));
-                rows[level - 1] = readRow(level, *row);
+                const int level = integer(row, "level_id");
+                if (level < 1 || level > std::ssize(rows)) malformed("there is no level ", level);
+                rows[level - 1] = readRow(level, row);
             });
         }
     };
     readFile(path, [&](const Element& root) {
-        for (const Element* group = root.first_node("levels"); group; group = group->next_sibling("levels")) {
-            skipIfBad(path, "", [&] { readGroup(*group); });
+        for (const Element& group : root.children) {
+            if (group.name == "levels") skipIfBad(path, "", [&] { readGroup(group); });
         }
     });
 }
@@ -111,8 +93,8 @@ void readLevels(const std::string& path, RowsOf rowsOf, ReadRow readRow) {
 template <typename Table>
 auto rowsByName(Table& table, int (*indexOf)(std::string_view)) {
     return [&table, indexOf ](const Element& group) -> auto& {
-        const int index = indexOf(text(group, "name"));
-        if (index < 0) throw BadXml("nothing is named \"" + text(group, "name") + "\"");
+        const int index = indexOf(group.string("name"));
+        if (index < 0) malformed("nothing is named \"", group.string("name"), '"');
         return table[index];
     };
 }

@@ -2,6 +2,10 @@
 
 #include "foundation/scene_utils.h"
 
+namespace engine {
+class Scene;
+}
+
 // The router: a black screen that stands between two others for a frame, so that the one is destroyed before the
 // other is built.
 class LoadingScene : public SceneUtils {
@@ -15,3 +19,6 @@ public:
         if (Screens::isDefined(sceneId)) switchTo(sceneId);
     }
 };
+
+// A new scene that holds only a router.
+std::shared_ptr<engine::Scene> createLoadingWrapper();

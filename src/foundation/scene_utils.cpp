@@ -113,7 +113,9 @@ void SceneUtils::onEndFadeDone(SceneId id) {
     isReady = true;
     LoadingScene::sceneId = id;
     stopForGood();
-    Screens::present(LoadingScene::create());
+    auto wrapper = createLoadingWrapper();
+    setCurShowScene(wrapper->child<SceneUtils>(SCENE_LAYER_TAG));
+    director().replaceScene(std::move(wrapper));
 }
 
 void SceneUtils::switchTo(SceneId id) {
@@ -138,6 +140,7 @@ void SceneUtils::openOverlay(const std::shared_ptr<SceneUtils>& overlay) {
 void SceneUtils::closeOverlay() {
     if (const auto father = fatherScene.lock()) {
         setCurShowScene(father);
+        father->discardKeys();
         father->resume();
     }
     discardKeys();
@@ -152,7 +155,5 @@ void SceneUtils::suspend() {
 }
 
 void SceneUtils::resume() {
-    if (suspensions == 0 || --suspensions > 0) return;
-    discardKeys();
-    setUpdating(!hasLeft);
+    if (suspensions > 0 && --suspensions == 0) setUpdating(!hasLeft);
 }

@@ -10,7 +10,19 @@ namespace {
 
 std::map<SceneId, Screens::Factory> factories;
 
+std::shared_ptr<engine::Scene> sceneAround(const std::shared_ptr<SceneUtils>& screen, Screens::Contacts contacts) {
+    auto scene = contacts == Screens::Contacts::Yes ? engine::Scene::createWithContacts() : engine::Scene::create();
+    if (scene->contacts()) screen->initPhysicsWorld(*scene->contacts());
+    screen->setTag(SCENE_LAYER_TAG);
+    scene->add(screen);
+    return scene;
+}
+
 }  // namespace
+
+std::shared_ptr<engine::Scene> createLoadingWrapper() {
+    return sceneAround(LoadingScene::create(), Screens::Contacts::No);
+}
 
 void Screens::define(SceneId id, Factory factory) {
     factories[id] = std::move(factory);
@@ -33,10 +45,7 @@ void Screens::show(SceneId id) {
 }
 
 void Screens::present(const std::shared_ptr<SceneUtils>& screen, Contacts contacts) {
-    auto scene = contacts == Contacts::Yes ? engine::Scene::createWithContacts() : engine::Scene::create();
-    if (scene->contacts()) screen->initPhysicsWorld(*scene->contacts());
-    screen->setTag(SCENE_LAYER_TAG);
-    scene->add(screen);
+    auto scene = sceneAround(screen, contacts);
     SceneUtils::setCurShowScene(screen);
     engine::director().replaceScene(std::move(scene));
 }

@@ -57,9 +57,11 @@ std::vector<Vec2> SpineUtils::getBoundingBoxPoints(const std::string& slotName) 
 }
 
 void SpineUtils::drawBoundingBox(DrawNode& canvas, const Transform& transform) {
+    constexpr std::size_t BOX_CORNERS = 4;
     for (const SlotData& slot : data()->slots) {
-        const std::vector<Vec2> points = getBoundingBoxPoints(slot.name);
+        std::vector<Vec2> points = getBoundingBoxPoints(slot.name);
         if (points.empty()) continue;
+        points.resize(std::min(points.size(), BOX_CORNERS));
         const auto [left, right] = std::ranges::minmax(points, {}, &Vec2::x);
         const auto [bottom, top] = std::ranges::minmax(points, {}, &Vec2::y);
         canvas.addPolygon({transform * Vec2{left.x, bottom.y}, transform * Vec2{right.x, bottom.y},

@@ -9,8 +9,8 @@ enum class eNetState { LoggedIn = 1, Idle = 15 };
 class MyTvsdk {
 public:
     static MyTvsdk* getInstance() {
-        static MyTvsdk instance;
-        return &instance;
+        static MyTvsdk m_pInstance_MyTvsdk;
+        return &m_pInstance_MyTvsdk;
     }
 
     static bool init() { return true; }

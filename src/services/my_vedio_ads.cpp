@@ -12,8 +12,8 @@
 #include "services/http_utils.h"
 
 MyVedioAds* MyVedioAds::getInstance() {
-    static MyVedioAds instance;
-    return &instance;
+    static MyVedioAds m_pInstanceMyVedioAds;
+    return &m_pInstanceMyVedioAds;
 }
 
 void MyVedioAds::init() {

@@ -27,8 +27,8 @@ bool ScriptSystem::saveFile() const {
 }
 
 Client* Client::getInstance() {
-    static Client instance;
-    return &instance;
+    static Client m_pInstance_Clinet;
+    return &m_pInstance_Clinet;
 }
 
 bool Client::init() {

@@ -72,7 +72,7 @@ TEST_F(LevelTables, SkipAndLogWhatIsBadAndKeepTheRest) {
     EXPECT_EQ(rows[3].value, 44);
     EXPECT_EQ(DataManager::shootDisInfo[1][0].level, 0);
     EXPECT_THAT(log.text, AllOf(HasSubstr("shootdis.xml"), HasSubstr("nobody"), HasSubstr("no level 0"),
-                                HasSubstr("no level 15"), HasSubstr("has no shootdis")));
+                                HasSubstr("no level 15"), HasSubstr("has no \"shootdis\"")));
 }
 
 TEST_F(LevelTables, AMissingRowStopsTheLaunchWithFileAndCause) {
@@ -82,7 +82,7 @@ TEST_F(LevelTables, AMissingRowStopsTheLaunchWithFileAndCause) {
     std::filesystem::remove(assets / "xml/player/lv.xml");
     EXPECT_THAT(FileManager::init, failsWith("missing"));
     write("xml/player/lv.xml", "<root><levels><level level_id=");
-    EXPECT_THAT(FileManager::init, failsWith("malformed"));
+    EXPECT_THAT(FileManager::init, failsWith("not well-formed"));
     write("xml/player/lv.xml", R"(<root><levels><level level_id="1" hp="9" checkrate="1"/></levels></root>)");
     EXPECT_THAT(FileManager::init, failsWith("level 2"));
 }

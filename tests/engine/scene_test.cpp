@@ -217,6 +217,21 @@ TEST_F(Contacts, AreReportedOlderBodyFirstFromBeginToSeparation) {
     EXPECT_THAT(story, ElementsAre("beginAB", "touchAB", "touchAB", "partAB"));
 }
 
+TEST_F(Contacts, BeginOnlyAfterTheThawWhenAnEarlierHandlerFreezesThem) {
+    const auto world = scene->add(Node::create());
+    for (const float y : {0, 0, 100, 100}) world->add(boxAt({0, y}));
+    int begun = 0;
+    scene->contacts()->setListener({.begin = [&](const Contact&) {
+        world->setFrozen(++begun == 1);
+        return true;
+    }});
+    step(3);
+    EXPECT_EQ(begun, 1);
+    world->setFrozen(false);
+    step(3);
+    EXPECT_EQ(begun, 2);
+}
+
 TEST_F(Contacts, NeedBothMasksDifferentGroupsAndTrueOverlap) {
     struct Case {
         ShapeFilter filter;

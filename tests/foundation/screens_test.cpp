@@ -107,6 +107,14 @@ TEST_F(Popup, ATipNeedsAFreshPressAndKeepsItFromTheScreen) {
     EXPECT_EQ(screen->okPresses, 1);
 }
 
+TEST_F(Popup, ATipHandsBackAKeyThatIsStillHeld) {
+    MessageBox_Tip("tip");
+    game.hold(KeyCode::Enter);
+    game.tap(KeyCode::Back);
+    game.step(3);
+    EXPECT_EQ(screen->okPresses, 1);
+}
+
 TEST_F(Popup, TheNetworkErrorReplacesATipAndEndsTheGame) {
     MessageBox_Tip("first");
     game.step();

@@ -2,10 +2,12 @@
 
 #include "data/data_manager.h"
 #include "data/stage_table.h"
+#include "engine/http/http.h"
 #include "pilot/game_run.h"
 #include "scripted_server.h"
 #include "services/http_utils.h"
 #include "support/blank_screen.h"
+#include "support/log_capture.h"
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -89,6 +91,15 @@ TEST_F(ServerClient, WaitsForASilentServerOnlyOnce) {
     game.step();
     EXPECT_EQ(HttpUtils::sendNum, 0);
     EXPECT_LE(server->takeRequests().size(), 1);
+}
+
+TEST_F(ServerClient, LogsASaveThatIsLostAsTheGameEnds) {
+    server->answerWith({.isSilent = true});
+    HttpUtils::timeout = 500ms;
+    const LogCapture log;
+    client().saveGameData(SaveType::Items);
+    engine::http::close();
+    EXPECT_THAT(log.text, HasSubstr("saveGameData failed"));
 }
 
 struct Failure {

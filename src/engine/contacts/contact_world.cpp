@@ -18,6 +18,7 @@ struct ContactWorld::Pair {
     std::array<std::uint64_t, 4> order;  // the serials of the two bodies, then of the two shapes
     std::weak_ptr<Shape> a;
     std::weak_ptr<Shape> b;
+    bool begun = false;  // not yet, when an earlier handler of its first frame froze or removed a node
     bool muted = false;
 
     // Nothing once a shape is gone or belongs to no node.
@@ -157,13 +158,14 @@ void ContactWorld::step(const std::vector<std::shared_ptr<Node>>& nodes) {
         const auto contact = pair.contact();
         if (contact && isInScene(*contact) && isFrozen(*contact)) {
             frozen.push_back(pair);
-        } else if (contact && listener_.separate) {
+        } else if (contact && pair.begun && listener_.separate) {
             listener_.separate(*contact);
         }
     }
     for (Pair& pair : touching_) {
         const auto earlier = std::ranges::lower_bound(before, pair.order, {}, &Pair::order);
-        const bool isNew = earlier == before.end() || earlier->order != pair.order;
+        const bool isNew = earlier == before.end() || earlier->order != pair.order || !earlier->begun;
+        pair.begun = !isNew;
         pair.muted = !isNew && earlier->muted;
         report(pair, isNew);
     }
@@ -174,12 +176,14 @@ void ContactWorld::step(const std::vector<std::shared_ptr<Node>>& nodes) {
 
 void ContactWorld::report(Pair& pair, bool isNew) {
     const auto contact = pair.contact();
-    // Each handler may have taken a shape or a node away.
+    // Each handler may have taken a shape or a node away, or frozen it.
     const auto lasts = [&] {
-        return !pair.muted && contact->shapeA->node() && contact->shapeB->node() && isInScene(*contact);
+        return !pair.muted && contact->shapeA->node() && contact->shapeB->node() && isInScene(*contact) &&
+               !isFrozen(*contact);
     };
-    if (!contact) return;
-    if (isNew && lasts() && listener_.begin) pair.muted = !listener_.begin(*contact);
+    if (!contact || !lasts()) return;
+    pair.begun = true;
+    if (isNew && listener_.begin) pair.muted = !listener_.begin(*contact);
     if (!lasts() || (listener_.preSolve && !listener_.preSolve(*contact))) return;
     if (lasts() && contact->isSolid() && listener_.postSolve) listener_.postSolve(*contact);
 }

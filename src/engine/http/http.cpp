@@ -136,6 +136,10 @@ private:
     }
 
     void finishFirst(Response response) {
+        // No frame will run the completion any more, so the log is all that tells of the loss.
+        if (ending_ && !response.succeeded()) {
+            logWarning("the request ", response.tag, " failed as the program ended: ", response.error);
+        }
         director().post([response = std::move(response), completion = std::move(jobs_.front().completion)] {
             if (completion) completion(response);
         });

@@ -48,6 +48,9 @@ void Director::open(const DisplayOptions& options) {
 }
 
 void Director::close() {
+    // An exception may have cut a frame short.
+    inFrame_ = false;
+    kept_.clear();
     for (std::shared_ptr<Scene>* slot : {&nextCover_, &cover_, &nextScene_, &scene_}) {
         if (*slot) (*slot)->end();
         slot->reset();
