@@ -22,10 +22,21 @@ constexpr float kCatchRadius = 13;
 constexpr float kSteadySeconds = 10;
 constexpr float kBlinkSeconds = 5;
 constexpr int kBlinks = 50;
+constexpr Vec2 kAboveSource{0, 50};
+// Not a point, which would slip through the seam between two walls.
+constexpr Rect kFootprint{-1, -1, 2, 2};
 
 constexpr std::array<std::string_view, 6> kMaterialSkeletons{"090_ani_101yumao", "090_ani_102zhubao",
                                                              "090_ani_103pige",  "090_ani_104suiyin",
                                                              "090_ani_105tiesi", "090_ani_106tongsi"};
+
+// A drop inside a wall, or out on the water, would be beyond the hero's reach.
+Mover stepClearOfWalls(Vec2 from, Vec2 step) {
+    Mover mover{from, step, kFootprint.movedBy(from)};
+    mover.stopBeforeWalls();
+    mover.position += mover.velocity;
+    return mover;
+}
 
 }  // namespace
 
@@ -38,7 +49,7 @@ std::shared_ptr<Drop> Drop::create(const std::shared_ptr<Node>& layer) {
 void Drop::throwOut(const MapObject& source, DropKind kind, int count) {
     for (int i = 0; i < count; ++i) {
         const auto drop = create(source.ownerLayer.lock());
-        drop->setContent(source.position() + Vec2{0, 50}, kind);
+        drop->setContent(stepClearOfWalls(source.position(), kAboveSource).position, kind);
         drop->loadRes();
         drop->setStage(DropStage::Popping);
         BattleState::enlist(BattleState::dropVector, drop);
@@ -120,7 +131,6 @@ void Drop::update(float /*dt*/) {
     }
     if (getStage() == DropStage::Popping) {
         followArc();
-        stopAtWalls();
         // The signs count: a coin thrown to the left rests at the top of its first arc.
         if (isCoin() && velocity.x < 1 && velocity.y < 1) setStage(DropStage::Resting);
     } else if (getStage() == DropStage::Flying) {
@@ -131,7 +141,7 @@ void Drop::update(float /*dt*/) {
 void Drop::followArc() {
     if (velocity.y > (isRising ? 0 : -bounceSpeed)) {
         velocity.y -= 1;
-        setPosition(position() + velocity);
+        advance();
     } else if (isRising) {
         isRising = false;
     } else if (bouncesLeft > 0) {
@@ -144,11 +154,13 @@ void Drop::followArc() {
     }
 }
 
-void Drop::stopAtWalls() {
-    Mover mover{position(), velocity, getRect()};
-    mover.stopAtWalls();
-    setPosition(mover.position);
-    velocity = mover.velocity;
+// It falls back from a wall above it, and lands on one below.
+void Drop::advance() {
+    const Mover moved = stepClearOfWalls(position(), velocity);
+    const bool hasLanded = velocity.y < 0 && moved.velocity.y == 0;
+    setPosition(moved.position);
+    velocity = moved.velocity;
+    if (hasLanded) setStage(DropStage::Resting);
 }
 
 void Drop::flyToHero() {

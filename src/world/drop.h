@@ -39,7 +39,7 @@ private:
     void startLifeTimer();
     void popOut();
     void followArc();
-    void stopAtWalls();
+    void advance();
     void flyToHero();
 
     engine::Vec2 velocity{};

@@ -186,10 +186,13 @@ TEST(Drop, IsFreedAfterFifteenSecondsOrOffTheScreen) {
     EXPECT_TRUE(passed.expired());
 }
 
-TEST(Drop, DoesNotFlyIntoAWall) {
-    QuietBattle battle{{.objects = {test_map::wall({200, 100, 400, 300})}}};
-    for (int drop = 0; drop < 10; ++drop) {
-        EXPECT_LE(dropAt(battle, {400, 0}, DropKind::Coin)->y(), test_map::kStart.y + 100);
+TEST(Drop, ComesToRestOnABoardwalkHoweverNearTheWaterItStarts) {
+    QuietBattle battle{{.objects = {test_map::wall({100, 100, 300, 300}), test_map::wall({400, 100, 300, 300}),
+                                    test_map::wall({100, -300, 600, 300})}}};
+    for (int drop = 0; drop < 20; ++drop) {
+        const DropKind kind = drop % 2 == 0 ? DropKind::Coin : DropKind::Jewel;
+        const float y = dropAt(battle, {400, 5 + 4 * drop}, kind)->y() - test_map::kStart.y;
+        EXPECT_TRUE(y >= 0 && y <= 100) << drop << " lies at " << y;
     }
 }
 
