@@ -5,11 +5,12 @@ from collections import defaultdict
 from dataclasses import dataclass
 from enum import IntEnum
 
-from .geometry import SCREEN_HEIGHT, SCREEN_WIDTH, Point, Rect
+from .geometry import SCREEN_HEIGHT, SCREEN_WIDTH, Point, Rect, StageError
 
 FADE_FRAMES = 16
 FIGURE_WIDTH = 56
 HERO_ID = 1
+HUD_CORNER = 170, 250  # the hero's portrait, his weapons and the item button, at the screen's top left
 
 PARTNERS = {"tevo": 1, "pim": 2, "velna": 3, "doro": 4, "tikk": 5, "gorm": 6}
 ENEMIES = {"gummy": 1, "jelly": 2, "cupcake": 3, "cherry": 4, "melon": 5, "catapult": 6, "fries": 7, "sausage": 8,
@@ -108,19 +109,24 @@ def facing(start, target):
 
 
 def bubble_corner(speaker, view, others):
-    """The corner at which the bubble is whole on screen and covers the fewest of the other figures."""
-    width, height = 310, 215
+    """The corner at which the bubble is whole on screen and covers the least of the other figures and the HUD."""
+    width, height, keys = 310, 215, 10  # the keys stick out of the bubble's lower edge
     above, below = speaker.at.y - speaker.height - 20 - height, speaker.at.y - speaker.height + 80
     left, right = speaker.at.x - width, speaker.at.x
     bubbles = {Corner.UP_RIGHT: Rect(right, above, width, height), Corner.UP_LEFT: Rect(left, above, width, height),
-               Corner.DOWN_RIGHT: Rect(right, below, width, height), Corner.DOWN_LEFT: Rect(left, below, width, height)}
+               Corner.DOWN_RIGHT: Rect(right, below, width, height + keys),
+               Corner.DOWN_LEFT: Rect(left, below, width, height + keys)}
+    fitting = [corner for corner, bubble in bubbles.items() if view.encloses(bubble)]
+    if not fitting:
+        raise StageError(f"{speaker.name}'s bubble does not fit on the screen")
 
     def fault(corner):
         bubble = bubbles[corner]
         covered = sum(bubble.inset(-20, -30).holds(other.at.moved(0, -other.height / 2)) for other in others)
-        return not view.encloses(bubble), covered + (bubble.y == below) / 2, abs(bubble.centre.x - view.centre.x)
+        covered += bubble.x < view.x + HUD_CORNER[0] and bubble.y < view.y + HUD_CORNER[1]
+        return covered + (bubble.y == below) / 2, abs(bubble.centre.x - view.centre.x)
 
-    return min(bubbles, key=fault)
+    return min(fitting, key=fault)
 
 
 class Cutscene:
