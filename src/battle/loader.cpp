@@ -2,6 +2,7 @@
 
 #include "battle/game_scene.h"
 #include "battle/map_objects.h"
+#include "battle/object_state.h"
 #include "characters/partner.h"
 #include "characters/player.h"
 #include "engine/audio/audio.h"
@@ -26,6 +27,10 @@ enum class LoadingStep {
     Team = 31,
     Done = 61,
 };
+
+// Where the hero stands on a map that has no start point.
+constexpr Vec2 kDefaultStart{100, 100};
+constexpr Size kHeroSize{80, 260};  // before scaling
 
 struct TileLayerDepth {
     const char* name;
@@ -113,7 +118,7 @@ void GameScene::initLayerUI() {
 void GameScene::initPlayer() {
     player = Player::create(physicsLayer);
     player->loadRes();
-    player->setContent(100, 100, 80, 260, 1);
+    player->setContent(kDefaultStart.x, kDefaultStart.y, kHeroSize.width, kHeroSize.height, toInt(ObjectState::Always));
     player->id = 0;
     addObject(player);
     ammoCounter->initBulletNum(player->weapon->bulletsLeft, player->weapon->id);

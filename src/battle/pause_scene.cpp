@@ -21,7 +21,11 @@ constexpr std::array kIcons = {"pauseScene/094_icon_2jixu.png", "pauseScene/094_
                                "pauseScene/094_icon_3tuichu.png"};
 constexpr int kButtonCount = kIcons.size();
 constexpr int kButtonPitch = 150;
+constexpr float kDarkenSeconds = 0.1f;
 constexpr float kFadeSeconds = 0.3f;
+
+// One step a frame.
+enum class BuildStep { Panel = 2, Buttons = 5, Question = 7, Done = 9 };
 
 }  // namespace
 
@@ -29,9 +33,6 @@ bool PauseScene::init() {
     isOverlay = true;
     SceneUtils::init();
     startScene(false);
-    panel = add(std::make_shared<DropInPanel>());
-    buildButtons();
-    initSubLayer();
     routine = play();
     return true;
 }
@@ -45,6 +46,16 @@ void PauseScene::update(float /*dt*/) {
 
 void PauseScene::onExit() {
     director().setTimeScale(1);
+}
+
+bool PauseScene::updateLoading() {
+    switch (static_cast<BuildStep>(++loadingStep)) {
+        case BuildStep::Panel: panel = add(std::make_shared<DropInPanel>()); break;
+        case BuildStep::Buttons: buildButtons(); break;
+        case BuildStep::Question: initSubLayer(); break;
+        case BuildStep::Done: return true;
+    }
+    return false;
 }
 
 void PauseScene::buildButtons() {
@@ -69,7 +80,8 @@ void PauseScene::initSubLayer() {
 }
 
 Routine PauseScene::play() {
-    co_await panel->darken(0.1f);
+    co_await [this] { return updateLoading(); };
+    co_await panel->darken(kDarkenSeconds);
     do {
         co_await panel->dropIn(kButtonPanel, buttons, kFadeSeconds);
         isEntered = true;

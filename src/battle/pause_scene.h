@@ -21,6 +21,8 @@ public:
 
 private:
     void onExit() override;
+    // True once everything is built.
+    bool updateLoading();
     void buildButtons();
     void initSubLayer();
     Routine play();

@@ -13,6 +13,11 @@ constexpr int kStarCount = 3;
 constexpr float kSecondsBetweenStars = 0.5f;
 constexpr int kShadeOpacity = 150;
 
+NodePtr named(const char* name, NodePtr node) {
+    node->setName(name);
+    return node;
+}
+
 LabelPtr addCount(Node& parent, const char* name, Vec2 at) {
     auto count = parent.add(label(), {.z = 10, .anchor = BottomLeft, .at = at, .scale = 1.3f});
     count->setName(name);
@@ -77,22 +82,26 @@ Routine ResultScene::play() {
 }
 
 void ResultScene::initResultLayer() {
-    dimLayer = add(shade());
-    elements = add(Layer::create(), {.z = 1});
+    dimLayer = add(named("resultLayerColor", shade()));
+    elements = add(named("resultElementsLayer", Layer::create()), {.z = 1});
     popup = elements->add(skeleton("mainScene/000_ani_tanchuang1"), {.z = 1, .at = {640, 125}});
     popup->setVisible(false);
     timeLabel = addCount(*elements, "timeTTF", {600, 303});
     coinLabel = addCount(*elements, "coinTTF", {640, 237});
-    confirmPicture = elements->add(picture("mainScene/091_icon_1queren.png"), {.z = 1, .at = {640, 210}, .opacity = 0});
+    confirmPicture = elements->add(named("confirmBtnSprite", picture("mainScene/091_icon_1queren.png")),
+                                   {.z = 1, .at = {640, 210}, .opacity = 0});
 
     icons = elements->add(group(), {.z = 2, .opacity = 0});
-    icons->add(picture("gameScene/elements/091_pic_shijian.png"), {.anchor = BottomLeft, .at = {540, 295}});
-    icons->add(picture("gameScene/elements/091_pic_binggan.png"), {.anchor = BottomLeft, .at = {540, 230}});
+    icons->add(named("timeIconSprite", picture("gameScene/elements/091_pic_shijian.png")),
+               {.anchor = BottomLeft, .at = {540, 295}});
+    icons->add(named("coinIconSprite", picture("gameScene/elements/091_pic_binggan.png")),
+               {.anchor = BottomLeft, .at = {540, 230}});
 
     if (type != ResultType::Success) return;
     for (int i = 0; i < kStarCount; ++i) {
         const auto star =
             elements->add(skeleton("mainScene/091_ani_xing"), {.z = 1, .at = {500 + 135 * i, i == 1 ? 450 : 410}});
+        star->setName(concat("starSpine", i));
         star->setRotation(static_cast<float>(30 * i - 30));
         star->setVisible(false);
         stars.push_back(star);

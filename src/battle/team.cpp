@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "battle/game_scene.h"
+#include "battle/object_state.h"
 #include "characters/partner.h"
 #include "characters/player.h"
 #include "data/data_manager.h"
@@ -9,6 +10,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr Size kPartnerSize{160, 260};  // before scaling
 
 // Where a partner who joins during the battle appears, from the hero, by team slot.
 constexpr std::array<Vec2, 2> kJoiningPlaces = {Vec2{50, 50}, Vec2{-50, 50}};
@@ -33,7 +36,7 @@ std::shared_ptr<Partner> makePartner(PartnerId id, int slot) {
     auto partner = Partner::create(BattleState::physicsLayer, id);
     partner->loadRes();
     partner->slotIndex = slot;
-    partner->setContent(hero.x(), hero.y(), 160, 260, 1);
+    partner->setContent(hero.x(), hero.y(), kPartnerSize.width, kPartnerSize.height, toInt(ObjectState::Always));
     partner->setPosition(hero.partnerSlotPoint(slot));
     return partner;
 }

@@ -41,13 +41,18 @@ TEST(Fight, AWallStopsShots) {
     EXPECT_EQ(launcher->hp, battle.fullHp(launcher));
 }
 
-TEST(Fight, ABombThrowsTheHeroBack) {
+TEST(Fight, ABombThrowsTheHeroBackWhileTheCameraWaitsForHisNextStep) {
     TestBattle battle{{.heroLevel = 10}};
+    const Vec2 view = BattleCamera::offset();
     battle.holdFire();
     battle.spawn(EnemyKind::CherryBomb, {150, 0});
     battle.runUntil([&] { return battle.hero().hp < battle.hero().maxHp; });
     battle.step(12);
     EXPECT_NEAR(battle.walked().x, -45, 10);
+    EXPECT_EQ(BattleCamera::offset(), view);
+
+    battle.holdFor(KeyCode::Up, 6);
+    EXPECT_NEAR(battle.hero().screenPosition().x, kScreenWidth / 2, 8);
 }
 
 TEST(Fight, AMaterialCountsOnceHoweverManyTouchIt) {
