@@ -25,8 +25,8 @@ std::shared_ptr<Texture> Texture::load(const std::string& name) {
     const auto cached = cache.find(path);
     if (cached != cache.end() && cached->second->context_ == gl::currentContext) return cached->second;
     PngFile file = PngFile::read(name);
-    const bool inBackground = gl::isAvailable() && file.width * file.height > MostPixelsDecodedAtOnce;
-    auto texture = inBackground ? std::make_shared<Texture>(std::move(file)) : std::make_shared<Texture>(file.decode());
+    const bool isLarge = file.width * file.height > MostPixelsDecodedAtOnce;
+    auto texture = isLarge ? std::make_shared<Texture>(std::move(file)) : std::make_shared<Texture>(file.decode());
     return cache[path] = std::move(texture);
 }
 
@@ -55,6 +55,7 @@ Texture::Texture(Image image) : width_(image.width), height_(image.height) {
 }
 
 Texture::Texture(PngFile file) : width_(file.width), height_(file.height) {
+    if (!gl::isAvailable()) return;
     create();
     decoding_ = std::async(std::launch::async, [png = std::move(file)] { return prepare(png.decode()); });
 }

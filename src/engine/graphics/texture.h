@@ -27,7 +27,7 @@ public:
 
     // From a picture whose alpha is not multiplied in.
     explicit Texture(Image image);
-    // Decodes it in the background; needs GL.
+    // Decodes it in the background, or without GL not at all.
     explicit Texture(PngFile file);
     // With undefined content, to be drawn into.
     Texture(int width, int height);

@@ -109,6 +109,7 @@ void BattlePilot::takeNotes(const GameScene& scene) {
     if (record.level == 0) record.level = static_cast<int>(DataManager::playerInfo.level);
     record.kills = scene.killCount;
     record.biscuits = scene.battleCoins;
+    record.damageTaken += std::max(0, std::exchange(lastHp, player.hp) - player.hp);
     record.lowestHpPercent = std::clamp(player.hp * 100 / player.maxHp, 0, record.lowestHpPercent);
     record.lastPlace = engine::concat(std::lround(player.x()), ",", std::lround(BattleState::mapHeight - player.y()));
     if (!std::exchange(wasUsingItem, player.isUsingItem) && player.isUsingItem) ++record.rescueItemsUsed;

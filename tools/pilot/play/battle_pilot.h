@@ -29,6 +29,7 @@ struct BattleRecord {
     int level = 0;   // the hero's, at the start
     int kills = 0;
     int biscuits = 0;
+    int damageTaken = 0;
     int lowestHpPercent = 100;
     int rescueItemsUsed = 0;
     std::string lastPlace;  // where the hero stood at the end
@@ -64,5 +65,6 @@ private:
     int lastProgressFrame = 0;
     int lastPictureFrame = 0;
     int pictureCount = 0;
+    int lastHp = 0;
     bool wasUsingItem = false;
 };

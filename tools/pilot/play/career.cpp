@@ -44,6 +44,7 @@ void describe(const BattleRecord& record, Json::Value& entry) {
     entry["level"] = record.level;
     entry["kills"] = record.kills;
     entry["biscuits"] = record.biscuits;
+    entry["damage"] = record.damageTaken;
     entry["lowest_hp_percent"] = record.lowestHpPercent;
     entry["rescue_items"] = record.rescueItemsUsed;
     if (record.outcome == Outcome::Stuck) entry["stuck_at"] = record.lastPlace;
