@@ -11,7 +11,7 @@ from .layout import ROAMERS, START
 
 FIRST_ID = 1000  # lower ids belong to the hero, the partners and what the battle makes as it runs
 SCENES_PER_MAP = 100
-BIN_HIT_POINTS, BIN_BISCUITS = 40, 6
+BIN_HIT_POINTS, BIN_BISCUITS = 40, 15
 SOLID_ELEMENTS = ("portal", "bomb")
 CHEST_SIZE = (80, 90)
 OFF, ON, ONCE = 0, 1, 3  # an object's "State"

@@ -25,14 +25,14 @@ def from_one(top):
 @job
 def weapon_tables(out):
     upgrades = [
-        ("powers", "power", balance.weapon_power, balance.POWER_WEIGHT),
-        ("bulletnum", "bulletnum", balance.weapon_clip, balance.CLIP_WEIGHT),
-        ("addbulletspeed", "addbulletspeed", balance.weapon_reload, balance.RELOAD_WEIGHT),
+        ("powers", "power", balance.weapon_power),
+        ("bulletnum", "bulletnum", balance.weapon_clip),
+        ("addbulletspeed", "addbulletspeed", balance.weapon_reload),
     ]
-    for column, (file, key, value, weight) in enumerate(upgrades):
+    for column, (file, key, value) in enumerate(upgrades):
         groups = {
             name: [
-                {key: value(weapon, level), "needcookie": balance.upgrade_price(weapon, level, weight), "needpart": 0}
+                {key: value(weapon, level), "needcookie": balance.upgrade_price(weapon, column, level), "needpart": 0}
                 for level in from_one(weapon.levels[column])
             ]
             for name, weapon in balance.WEAPONS.items()

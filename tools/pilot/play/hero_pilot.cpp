@@ -63,6 +63,7 @@ void HeroPilot::act() {
     }
 
     floor.refresh();
+    if (!floor.hasRoomAt(BattleState::player->position())) return stepOutOfFence();
     const Errands::Urge urge = errands.choose(game.frames() - std::exchange(lastChoiceFrame, game.frames()));
     if (threats.empty()) {
         walk(urge);
@@ -127,6 +128,19 @@ void HeroPilot::standStill(Errands::Urge urge) {
         lastShotFrame = game.frames();
     }
     walk(game.frames() - lastShotFrame > STAND_OFF ? urge : Errands::Urge::None);
+}
+
+// A fence may rise where the hero stands, which is then at the edge of the screen.
+void HeroPilot::stepOutOfFence() {
+    const Vec2 inward = DESIGN_CENTER - BattleState::player->screenPosition();
+    const bool isAtSide = DESIGN_CENTER.x - std::abs(inward.x) < DESIGN_CENTER.y - std::abs(inward.y);
+    if (isAtSide) {
+        steer(inward.x < 0 ? KeyCode::Left : KeyCode::Right);
+    } else {
+        steer(inward.y < 0 ? KeyCode::Down : KeyCode::Up);
+    }
+    holdFor(1);
+    sidestepIfBlocked();
 }
 
 // Enemies are in the way too, and the floor plan knows nothing of them.
