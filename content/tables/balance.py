@@ -20,7 +20,7 @@ class Weapon(NamedTuple):
 
 # Cheese for a new weapon comes almost only from videos, so the two free ones must carry a player through the story.
 WEAPONS = {
-    "baomihua": Weapon(400, 0.2, 40, 50, 2.83, 200, (4, 14, 4), 85, 7000),
+    "baomihua": Weapon(400, 0.2, 40, 50, 2.83, 200, (4, 14, 4), 85, 6000),
     "jidansheshou": Weapon(400, 0.13, 55, 45, 2.7, 200, (4, 10, 6), 100, 8000),
     "roushidajizhe": Weapon(400, 0.2, 90, 30, 2.83, 200, (14, 5, 2), 285, 10000),
     "jiatelinghuasheng": Weapon(400, 0.1, 300, 200, 1.63, 500),

@@ -1,6 +1,7 @@
 #include "pilot/play/errands.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "battle/game_scene.h"
 #include "characters/player.h"
@@ -54,11 +55,27 @@ std::vector<std::shared_ptr<MapObject>> foes() {
     });
 }
 
-bool hasShotAt(const std::shared_ptr<MapObject>& target) {
+// The enemies whose fall ends the present fight.
+std::vector<std::shared_ptr<MapObject>> keyFoes() {
+    std::vector<std::shared_ptr<MapObject>> found;
+    for (const auto& zone : BattleState::battleZoneVector) {
+        for (const auto& key : zone->keyEnemies) {
+            if (const auto enemy = inPlay(key); zone->isActive && enemy && enemy->isAlive()) found.push_back(enemy);
+        }
+    }
+    return found;
+}
+
+bool isInRange(const std::shared_ptr<MapObject>& target) {
     constexpr float SURE_SHARE = 0.9f;
-    const Player& hero = *BattleState::player;
-    return gapTo(target) < SURE_SHARE * static_cast<float>(hero.weapon->range) &&
-           FloorPlan::hasLineOfFire(hero.hitBoxCenter, target->hitBoxCenter);
+    return gapTo(target) < SURE_SHARE * static_cast<float>(BattleState::player->weapon->range);
+}
+
+int hitPointsOfAllTargets() {
+    int sum = 0;
+    for (const auto& enemy : BattleState::enemyVector) sum += enemy->hp;
+    for (const auto& scenery : BattleState::animationObjectVector) sum += scenery->hitPoints;
+    return sum;
 }
 
 }  // namespace
@@ -69,6 +86,9 @@ bool isFencedIn() {
 
 Errands::Urge Errands::choose(int frames) {
     framesPursued += frames;
+    const int hitPoints = hitPointsOfAllTargets();
+    const bool isInVain = BattleState::player->isShooting && std::exchange(lastHitPoints, hitPoints) == hitPoints;
+    framesShotInVain = isInVain ? framesShotInVain + frames : 0;
     std::erase_if(givenUp, [](const auto& object) { return object.expired(); });
     if (isFreeMap()) {
         if (collectDrop() || fetchChest() || seekShot() || breakBin()) return Urge::Strong;
@@ -76,7 +96,7 @@ Errands::Urge Errands::choose(int frames) {
     }
     if (seekShot()) return Urge::Strong;
     if (collectDrop()) return Urge::Mild;
-    if (isFencedIn() || !foes().empty()) return Urge::None;
+    if (isFencedIn() || hasShot()) return Urge::None;
     return fetchChest() || breakBin() || followArrow() ? Urge::Strong : Urge::None;
 }
 
@@ -85,14 +105,22 @@ bool Errands::routeTo(Vec2 goal, float reach) {
 }
 
 // The hero aims by himself, and at walls too, so it is his choice of target that needs a free line.
+bool Errands::hasShot() const {
+    constexpr int LONGER_THAN_A_RELOAD = framesOf(5);
+    const Player& hero = *BattleState::player;
+    const auto target = inPlay(hero.lockTarget);
+    return target && isInRange(target) && framesShotInVain < LONGER_THAN_A_RELOAD &&
+           FloorPlan::hasLineOfFire(hero.muzzlePoint(), target->hitBoxCenter);
+}
+
 bool Errands::seekShot() {
-    if (const auto locked = inPlay(BattleState::player->lockTarget)) {
-        if (hasShotAt(locked)) return false;
-        if (pursue({locked}, BESIDE, ANY_WAY)) return true;
-    }
-    // Only a fence leaves no choice but to keep on at an enemy.
+    // A fence leaves no choice but to keep on at an enemy.
     if (isFencedIn()) framesPursued = 0;
-    return pursue(foes(), BESIDE, ANY_WAY);
+    const auto keys = keyFoes();
+    if (std::ranges::none_of(keys, isInRange) && pursue(keys, BESIDE, ANY_WAY)) return true;
+    if (hasShot()) return false;
+    const auto locked = inPlay(BattleState::player->lockTarget);
+    return (locked && pursue({locked}, BESIDE, ANY_WAY)) || pursue(foes(), BESIDE, ANY_WAY);
 }
 
 bool Errands::collectDrop() {

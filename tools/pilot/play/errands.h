@@ -27,6 +27,7 @@ private:
     using Object = std::shared_ptr<MapObject>;
 
     bool routeTo(engine::Vec2 goal, float reach);
+    bool hasShot() const;
     bool seekShot();
     bool collectDrop();
     bool fetchChest();
@@ -43,5 +44,7 @@ private:
     FloorPlan& floor;
     std::weak_ptr<MapObject> pursued;
     int framesPursued = 0;
+    int lastHitPoints = 0;
+    int framesShotInVain = 0;
     std::vector<std::weak_ptr<MapObject>> givenUp;
 };

@@ -124,7 +124,7 @@ void HeroPilot::standStill(Errands::Urge urge) {
     constexpr int STAND_OFF = framesOf(10);
     const Player& hero = *BattleState::player;
     const auto target = inPlay(hero.lockTarget);
-    if (hero.isHurt || (target && FloorPlan::hasLineOfFire(hero.hitBoxCenter, target->hitBoxCenter))) {
+    if (hero.isHurt || (target && FloorPlan::hasLineOfFire(hero.muzzlePoint(), target->hitBoxCenter))) {
         lastShotFrame = game.frames();
     }
     walk(game.frames() - lastShotFrame > STAND_OFF ? urge : Errands::Urge::None);
