@@ -38,6 +38,23 @@ long progressOf(const GameScene& scene) {
     return sum;
 }
 
+// As the map editor counts, from the top left.
+std::string placeOf(const MapObject& object) {
+    return engine::concat(std::lround(object.x()), ",", std::lround(BattleState::mapHeight - object.y()));
+}
+
+std::string describeStandstill() {
+    if (!BattleState::player) return "outside a battle";
+    std::string text =
+        engine::concat("battle stage ", toInt(BattleState::stage), ", hero at ", placeOf(*BattleState::player));
+    for (const auto& enemy : BattleState::enemyVector) {
+        if (!enemy->isActive) continue;
+        text += engine::concat("; enemy ", enemyNumber(enemy->kind), " in stage ", toInt(enemy->getStage()), " at ",
+                               placeOf(*enemy));
+    }
+    return text;
+}
+
 template <typename Screen>
 void awaitPhase(GameRun& game, typename Screen::Phase phase) {
     const auto hasCome = [phase] { return GameRun::screen<Screen>() && GameRun::screen<Screen>()->phase == phase; };
@@ -80,6 +97,7 @@ BattleRecord BattlePilot::play() {
         playOn(*scene);
     }
     takePicture();
+    record.standstill = describeStandstill();
     return record;
 }
 
@@ -111,7 +129,6 @@ void BattlePilot::takeNotes(const GameScene& scene) {
     record.biscuits = scene.battleCoins;
     record.damageTaken += std::max(0, std::exchange(lastHp, player.hp) - player.hp);
     record.lowestHpPercent = std::clamp(player.hp * 100 / player.maxHp, 0, record.lowestHpPercent);
-    record.lastPlace = engine::concat(std::lround(player.x()), ",", std::lround(BattleState::mapHeight - player.y()));
     if (!std::exchange(wasUsingItem, player.isUsingItem) && player.isUsingItem) ++record.rescueItemsUsed;
 
     if (const long now = progressOf(scene); std::exchange(progress, now) != now) lastProgressFrame = frames();

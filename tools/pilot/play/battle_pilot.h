@@ -32,7 +32,7 @@ struct BattleRecord {
     int damageTaken = 0;
     int lowestHpPercent = 100;
     int rescueItemsUsed = 0;
-    std::string lastPlace;  // where the hero stood at the end
+    std::string standstill;  // when stuck: who stood where
 };
 
 // Plays the battle that is in view, through all its maps: it reads what the story shows at a person's pace, lets a

@@ -47,7 +47,7 @@ void describe(const BattleRecord& record, Json::Value& entry) {
     entry["damage"] = record.damageTaken;
     entry["lowest_hp_percent"] = record.lowestHpPercent;
     entry["rescue_items"] = record.rescueItemsUsed;
-    if (record.outcome == Outcome::Stuck) entry["stuck_at"] = record.lastPlace;
+    if (record.outcome == Outcome::Stuck) entry["stuck_at"] = record.standstill;
 }
 
 }  // namespace

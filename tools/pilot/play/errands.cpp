@@ -17,11 +17,13 @@ using namespace engine;
 namespace {
 
 constexpr int PATIENCE = framesOf(40);
+constexpr int LONGER_THAN_A_RELOAD = framesOf(6);
+constexpr std::optional<float> TO_SHOOT;
 constexpr float ANY_WAY = 1e6f;
 constexpr float COIN_REACH = 110;
-constexpr float TOUCH_REACH = 34;
-constexpr float CHEST_REACH = 66;
-constexpr float BESIDE = 100;
+constexpr float TOUCH_REACH = 30;
+constexpr float CHEST_REACH = 80;
+constexpr float ROAM_REACH = 200;
 
 Vec2 heroPlace() {
     return BattleState::player->position();
@@ -87,40 +89,49 @@ bool isFencedIn() {
 Errands::Urge Errands::choose(int frames) {
     framesPursued += frames;
     const int hitPoints = hitPointsOfAllTargets();
-    const bool isInVain = BattleState::player->isShooting && std::exchange(lastHitPoints, hitPoints) == hitPoints;
-    framesShotInVain = isInVain ? framesShotInVain + frames : 0;
+    const bool hasHit = std::exchange(lastHitPoints, hitPoints) != hitPoints;
+    framesWithoutHit = hasHit || foes().empty() ? 0 : framesWithoutHit + frames;
+    const Urge toShoot = framesWithoutHit < LONGER_THAN_A_RELOAD ? Urge::Strong : Urge::Desperate;
     std::erase_if(givenUp, [](const auto& object) { return object.expired(); });
     if (isFreeMap()) {
-        if (collectDrop() || fetchChest() || seekShot() || breakBin()) return Urge::Strong;
-        return roam() ? Urge::Mild : Urge::None;
+        if (collectDrop() || fetchChest()) return Urge::Strong;
+        if (seekShot()) return toShoot;
+        return breakBin() || roam() ? Urge::Mild : Urge::None;
     }
-    if (seekShot()) return Urge::Strong;
+    if (seekShot()) return toShoot;
     if (collectDrop()) return Urge::Mild;
     if (isFencedIn() || hasShot()) return Urge::None;
     return fetchChest() || breakBin() || followArrow() ? Urge::Strong : Urge::None;
 }
 
-bool Errands::routeTo(Vec2 goal, float reach) {
-    return floor.route(heroPlace(), goal, reach);
+bool Errands::routeTo(const Goal& goal) {
+    return floor.route(heroPlace(), goal);
+}
+
+bool Errands::routeToShoot(const MapObject& target) {
+    constexpr float CLOSE_SHARE = 0.7f;
+    const float reach = CLOSE_SHARE * static_cast<float>(BattleState::player->weapon->range);
+    // An enemy's hurt box is not kept up off the screen.
+    const Vec2 aim = target.parent() ? target.hitBoxCenter : target.position();
+    return routeTo({aim, reach, true}) || routeTo({target.position(), reach});
 }
 
 // The hero aims by himself, and at walls too, so it is his choice of target that needs a free line.
 bool Errands::hasShot() const {
-    constexpr int LONGER_THAN_A_RELOAD = framesOf(5);
     const Player& hero = *BattleState::player;
     const auto target = inPlay(hero.lockTarget);
-    return target && isInRange(target) && framesShotInVain < LONGER_THAN_A_RELOAD &&
-           FloorPlan::hasLineOfFire(hero.muzzlePoint(), target->hitBoxCenter);
+    return target && isInRange(target) && framesWithoutHit < LONGER_THAN_A_RELOAD &&
+           floor.hasLineOfFire(hero.position(), target->hitBoxCenter);
 }
 
 bool Errands::seekShot() {
     // A fence leaves no choice but to keep on at an enemy.
     if (isFencedIn()) framesPursued = 0;
     const auto keys = keyFoes();
-    if (std::ranges::none_of(keys, isInRange) && pursue(keys, BESIDE, ANY_WAY)) return true;
+    if (std::ranges::none_of(keys, isInRange) && pursue(keys, TO_SHOOT, ANY_WAY)) return true;
     if (hasShot()) return false;
     const auto locked = inPlay(BattleState::player->lockTarget);
-    return (locked && pursue({locked}, BESIDE, ANY_WAY)) || pursue(foes(), BESIDE, ANY_WAY);
+    return (locked && pursue({locked}, TO_SHOOT, ANY_WAY)) || pursue(foes(), TO_SHOOT, ANY_WAY);
 }
 
 bool Errands::collectDrop() {
@@ -149,22 +160,22 @@ bool Errands::breakBin() {
     const auto bins = those(BattleState::animationObjectVector, [](const AnimationObject& scenery) {
         return scenery.sceneryKind == SceneryKind::Bin && scenery.parent() && !scenery.isBroken();
     });
-    return pursue(bins, BESIDE, FARTHEST);
+    return pursue(bins, TO_SHOOT, FARTHEST);
 }
 
 bool Errands::followArrow() {
     const auto& target = scene.guideArrow->target;
-    return target && (routeTo(*target, TOUCH_REACH) || routeTo(*target, CHEST_REACH));
+    return target && (routeTo({*target, TOUCH_REACH}) || routeTo({*target, CHEST_REACH}));
 }
 
 bool Errands::roam() {
     const auto& zones = BattleState::bornZoneVector;
     const auto gap = [](const auto& zone) { return distance(heroPlace(), zone->getRect().center()); };
     const auto nearest = std::ranges::min_element(zones, {}, gap);
-    return nearest != zones.end() && routeTo((*nearest)->getRect().center(), 2 * BESIDE);
+    return nearest != zones.end() && routeTo({(*nearest)->getRect().center(), ROAM_REACH});
 }
 
-bool Errands::pursue(std::vector<Object> candidates, float reach, float farthest) {
+bool Errands::pursue(std::vector<Object> candidates, std::optional<float> reach, float farthest) {
     std::erase_if(candidates, [this](const Object& object) { return isGivenUp(object); });
     if (candidates.empty()) return false;
     // Keeping to one saves the hero from dithering between two.
@@ -172,7 +183,7 @@ bool Errands::pursue(std::vector<Object> candidates, float reach, float farthest
     const Object object = kept != candidates.end() ? *kept : std::ranges::min(candidates, {}, gapTo);
     if (kept == candidates.end()) framesPursued = 0;
 
-    const bool hasWay = routeTo(object->position(), reach);
+    const bool hasWay = reach ? routeTo({object->position(), *reach}) : routeToShoot(*object);
     if (hasWay && framesPursued < PATIENCE && floor.wayLeft(heroPlace()) < farthest) {
         pursued = object;
         return true;

@@ -16,7 +16,8 @@ bool isFencedIn();
 class Errands {
 public:
     // How much a pixel of the way is worth against the danger on it.
-    enum class Urge { None, Mild, Strong };
+    // He is desperate when he has long hit nothing in a fight.
+    enum class Urge { None, Mild, Strong, Desperate };
 
     Errands(const GameScene& scene, FloorPlan& floor) : scene(scene), floor(floor) {}
 
@@ -26,7 +27,8 @@ public:
 private:
     using Object = std::shared_ptr<MapObject>;
 
-    bool routeTo(engine::Vec2 goal, float reach);
+    bool routeTo(const Goal& goal);
+    bool routeToShoot(const MapObject& target);
     bool hasShot() const;
     bool seekShot();
     bool collectDrop();
@@ -35,9 +37,9 @@ private:
     bool followArrow();
     bool roam();
 
-    // Routes to the nearest of the candidates that is no longer a walk than `farthest`. One that takes too long is
-    // given up for good.
-    bool pursue(std::vector<Object> candidates, float reach, float farthest);
+    // Routes to the nearest of the candidates that is no longer a walk than `farthest`. Without a reach it is to be
+    // shot. One that takes too long is given up for good.
+    bool pursue(std::vector<Object> candidates, std::optional<float> reach, float farthest);
     bool isGivenUp(const Object& object) const;
 
     const GameScene& scene;
@@ -45,6 +47,6 @@ private:
     std::weak_ptr<MapObject> pursued;
     int framesPursued = 0;
     int lastHitPoints = 0;
-    int framesShotInVain = 0;
+    int framesWithoutHit = 0;
     std::vector<std::weak_ptr<MapObject>> givenUp;
 };

@@ -55,23 +55,24 @@ void FloorPlan::refresh() {
     movableCount = found.size();
 
     const Rect map{0, 0, BattleState::mapWidth, BattleState::mapHeight};
-    for (const Collision* wall : BattleState::m_pInstanceGameScene->getCollisions(map, false)) {
-        found.push_back(wall->getRect());
-    }
     columns = static_cast<int>(map.width / CELL);
     rows = static_cast<int>(map.height / CELL);
     blocked.assign(static_cast<std::size_t>(columns) * rows, false);
+    walled = blocked;
+    for (const Collision* wall : BattleState::m_pInstanceGameScene->getCollisions(map, false)) {
+        mark(walled, found.emplace_back(wall->getRect()));
+    }
     obstacles.clear();
-    for (const Rect& obstacle : found) block(obstacles.emplace_back(grownByFeet(obstacle)));
+    for (const Rect& obstacle : found) mark(blocked, obstacles.emplace_back(grownByFeet(obstacle)));
     routedGoal.reset();
 }
 
-void FloorPlan::block(const Rect& area) {
+void FloorPlan::mark(std::vector<char>& cells, const Rect& area) const {
     const Cell first = cellAt(area.origin());
     const Cell last = cellAt({area.right(), area.top()});
     for (int row = std::max(first.row, 0); row <= std::min(last.row, rows - 1); ++row) {
         for (int column = std::max(first.column, 0); column <= std::min(last.column, columns - 1); ++column) {
-            blocked[indexOf({column, row})] = true;
+            cells[indexOf({column, row})] = true;
         }
     }
 }
@@ -86,31 +87,45 @@ bool FloorPlan::hasRoomAt(Vec2 place) const {
            });
 }
 
-bool FloorPlan::hasLineOfFire(Vec2 from, Vec2 to) {
-    constexpr float STRIDE = 24;
-    const int strides = static_cast<int>(distance(from, to) / STRIDE);
-    for (int stride = 1; stride < strides; ++stride) {
-        const Vec2 point = mix(from, to, static_cast<float>(stride) / static_cast<float>(strides));
-        if (touchesWall({point.x, point.y, 0, 0})) return false;
+bool FloorPlan::hasLineOfFire(Vec2 place, Vec2 target) const {
+    // A shot starts at the muzzle and hits before it reaches the target's middle.
+    constexpr Vec2 GUN_HEIGHT{0, 30};
+    constexpr int STRIDES_SPARED = 2;
+    const Vec2 gun = place + GUN_HEIGHT;
+    const int strides = static_cast<int>(distance(gun, target) / CELL);
+    for (int stride = STRIDES_SPARED; stride <= strides - STRIDES_SPARED; ++stride) {
+        const Cell cell = cellAt(mix(gun, target, static_cast<float>(stride) / static_cast<float>(strides)));
+        if (isOnMap(cell) && walled[indexOf(cell)]) return false;
     }
     return true;
 }
 
-bool FloorPlan::route(Vec2 start, Vec2 goal, float reach) {
-    const Cell goalCell = cellAt(goal);
-    const int reachInCells = static_cast<int>(reach / CELL);
-    const bool isSameGoal = routedGoal == goalCell && routedReach == reachInCells;
-    if (isSameGoal && floodedSteps == UNREACHED) return wayLeft(start).has_value();
-    if (const auto way = isSameGoal ? wayLeft(start) : std::nullopt) {
-        if (static_cast<int>(*way / CELL) + FLOOD_MARGIN / 2 < floodedSteps) return true;
+bool FloorPlan::route(Vec2 start, const Goal& goal) {
+    if (routedGoal == goal) {
+        const auto way = wayLeft(start);
+        if (floodedSteps == UNREACHED) return way.has_value();
+        if (way && static_cast<int>(*way / CELL) + FLOOD_MARGIN / 2 < floodedSteps) return true;
     }
-    routedGoal = goalCell;
-    routedReach = reachInCells;
-    flood(cellAt(start), goalCell, reachInCells);
+    routedGoal = goal;
+    flood(cellAt(start), goal);
     return wayLeft(start).has_value();
 }
 
-void FloorPlan::flood(Cell start, Cell goal, int reach) {
+std::vector<FloorPlan::Cell> FloorPlan::cellsOf(const Goal& goal) const {
+    const Cell first = cellAt(goal.point - Vec2{goal.reach, goal.reach});
+    const Cell last = cellAt(goal.point + Vec2{goal.reach, goal.reach});
+    std::vector<Cell> cells;
+    for (int row = first.row; row <= last.row; ++row) {
+        for (int column = first.column; column <= last.column; ++column) {
+            const Vec2 middle = (Vec2{column, row} + Center) * CELL;
+            if (!isFree({column, row}) || distance(middle, goal.point) > goal.reach) continue;
+            if (!goal.isTarget || hasLineOfFire(middle, goal.point)) cells.push_back({column, row});
+        }
+    }
+    return cells;
+}
+
+void FloorPlan::flood(Cell start, const Goal& goal) {
     steps.assign(blocked.size(), UNREACHED);
     floodedSteps = UNREACHED;
     std::vector<Cell> queue;
@@ -119,11 +134,7 @@ void FloorPlan::flood(Cell start, Cell goal, int reach) {
         steps[indexOf(cell)] = count;
         queue.push_back(cell);
     };
-    for (int up = -reach; up <= reach; ++up) {
-        for (int across = -reach; across <= reach; ++across) {
-            if (up * up + across * across <= reach * reach) visit({goal.column + across, goal.row + up}, 0);
-        }
-    }
+    for (const Cell cell : cellsOf(goal)) visit(cell, 0);
     // The queue grows while it is walked.
     for (std::size_t next = 0; next < queue.size();) {
         const Cell cell = queue[next++];

@@ -5,6 +5,15 @@
 
 #include "engine/core/geometry.h"
 
+// Any place within `reach` of a point; for a target, only one from which it can be shot.
+struct Goal {
+    engine::Vec2 point;
+    float reach = 0;
+    bool isTarget = false;
+
+    bool operator==(const Goal&) const = default;
+};
+
 // Where the hero can stand on the present map, as a grid of small cells, and how far it is from each to a goal.
 class FloorPlan {
 public:
@@ -13,11 +22,11 @@ public:
 
     // Exact, not by cells.
     bool hasRoomAt(engine::Vec2 place) const;
-    // No wall stands between two points.
-    static bool hasLineOfFire(engine::Vec2 from, engine::Vec2 to);
+    // No wall stops a shot that the hero fires from a place.
+    bool hasLineOfFire(engine::Vec2 place, engine::Vec2 target) const;
 
-    // Finds the ways from around `start` to within `reach` of a goal. False when there is none.
-    bool route(engine::Vec2 start, engine::Vec2 goal, float reach);
+    // Finds the ways from around `start` to a goal. False when there is none.
+    bool route(engine::Vec2 start, const Goal& goal);
     // In pixels, on the last route; nothing for a place that it does not come near.
     std::optional<float> wayLeft(engine::Vec2 place) const;
 
@@ -34,18 +43,19 @@ private:
     }
     int indexOf(Cell cell) const { return cell.row * columns + cell.column; }
     bool isFree(Cell cell) const { return isOnMap(cell) && !blocked[indexOf(cell)]; }
-    void block(const engine::Rect& area);
-    void flood(Cell start, Cell goal, int reach);
+    void mark(std::vector<char>& cells, const engine::Rect& area) const;
+    std::vector<Cell> cellsOf(const Goal& goal) const;
+    void flood(Cell start, const Goal& goal);
 
     // Grown by the hero's feet, so that he counts as a point.
     std::vector<engine::Rect> obstacles;
     std::optional<std::size_t> movableCount;
     int columns = 0;
     int rows = 0;
-    std::vector<char> blocked;
+    std::vector<char> blocked;  // to the hero
+    std::vector<char> walled;   // to his shots
 
-    std::optional<Cell> routedGoal;
-    int routedReach = 0;
+    std::optional<Goal> routedGoal;
     int floodedSteps = 0;  // the route is known for places up to so far from its goal
     std::vector<int> steps;
 };

@@ -65,10 +65,10 @@ void HeroPilot::act() {
     floor.refresh();
     if (!floor.hasRoomAt(BattleState::player->position())) return stepOutOfFence();
     const Errands::Urge urge = errands.choose(game.frames() - std::exchange(lastChoiceFrame, game.frames()));
-    if (threats.empty()) {
-        walk(urge);
-    } else if (style.skill == Skill::Still) {
+    if (style.skill == Skill::Still && !threats.empty()) {
         standStill(urge);
+    } else if (threats.empty() || urge == Errands::Urge::Desperate) {
+        walk(urge);
     } else {
         fight(threats, urge);
     }
@@ -110,6 +110,8 @@ bool HeroPilot::wantsOtherWeapon() const {
 void HeroPilot::walk(Errands::Urge urge) {
     steer(urge == Errands::Urge::None ? std::nullopt : arrowAlongRoute(floor, arrow));
     holdFor(1);
+    // The place that should give him a shot gives none, so he tries another.
+    if (!arrow && urge == Errands::Urge::Desperate) ++framesBlocked;
 }
 
 void HeroPilot::fight(const std::vector<Threat>& threats, Errands::Urge urge) {
@@ -122,12 +124,9 @@ void HeroPilot::fight(const std::vector<Threat>& threats, Errands::Urge urge) {
 // He only ends a stand-off, in which nobody has hit anybody for a long while.
 void HeroPilot::standStill(Errands::Urge urge) {
     constexpr int STAND_OFF = framesOf(10);
-    const Player& hero = *BattleState::player;
-    const auto target = inPlay(hero.lockTarget);
-    if (hero.isHurt || (target && FloorPlan::hasLineOfFire(hero.muzzlePoint(), target->hitBoxCenter))) {
-        lastShotFrame = game.frames();
-    }
-    walk(game.frames() - lastShotFrame > STAND_OFF ? urge : Errands::Urge::None);
+    if (BattleState::player->isHurt) lastHurtFrame = game.frames();
+    const bool isStandOff = urge == Errands::Urge::Desperate && game.frames() - lastHurtFrame > STAND_OFF;
+    walk(isStandOff ? urge : Errands::Urge::None);
 }
 
 // A fence may rise where the hero stands, which is then at the edge of the screen.
