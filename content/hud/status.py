@@ -14,7 +14,7 @@ from menus.style import plate, rosette, sunburst, symbol, vertical
 FOLDER = "gameScene/ui"
 
 HERO_PANEL_AT = 30, 598
-HP_AT, HP_WIDTH, HP_HEIGHT, HP_RIM = (128, 82), 120, 20, 6
+HP_AT, HP_WIDTH, HP_HEIGHT, HP_RIM = (128, 82), 80, 20, 6
 EXP_AT, EXP_WIDTH = (152, 55), 122
 LEVEL_AT, BISCUITS_AT = (24, 24), (166, 25)
 DIGIT_CELL = 13, 26

@@ -63,12 +63,13 @@ def upgrade_price(weapon, attribute, level):
     return int(round(weapon.price * shares[attribute] / sum(shares) * steps[level - 2] / sum(steps), -1))
 
 
-HERO_LEVELS = 30
-
-
-def hero_hp(level):
-    """The battle's bar grows with these, and has room for six times the first."""
-    return 120 + 20 * (level - 1)
+# By level. They follow the enemies' attack, which hardly grows before stage 9 and then trebles. The battle's bar grows
+# with them, and has room for nine times the first.
+HERO_HP = [
+    100, 105, 110, 130, 160, 185, 210, 240, 285, 340,
+    400, 460, 520, 580, 635, 685, 725, 755, 780, 800,
+    810, 820, 830, 840, 850, 860, 870, 880, 890, 900,
+]
 
 
 def hero_experience_rate(level):

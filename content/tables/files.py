@@ -47,8 +47,7 @@ def weapon_tables(out):
 @job
 def hero_table(out):
     rows = [
-        {"hp": balance.hero_hp(level), "checkrate": balance.hero_experience_rate(level)}
-        for level in from_one(balance.HERO_LEVELS)
+        {"hp": hp, "checkrate": balance.hero_experience_rate(level)} for level, hp in enumerate(balance.HERO_HP, 1)
     ]
     write_table(out, "xml/player/lv.xml", {"tamo": rows})
 

@@ -24,8 +24,9 @@ bool isUnderHero(const MapObject& object) {
     return object.getRect().intersects(BattleState::player->collisionRects[Figure::kFeet]);
 }
 
-// The walls, enemies, scenery and fence tiles in an area.
-std::vector<Rect> obstaclesIn(const Rect& area) {
+// The walls, enemies, scenery and fence tiles in an area. A fence also holds while it fades: the next fight may raise
+// another in its place, and a hero standing in that one could be shut in.
+std::vector<Rect> obstaclesIn(const Rect& area, const BattleZone* fadingZone) {
     std::vector<Rect> obstacles;
     const auto consider = [&](const Rect& rect) {
         if (rect.intersects(area)) obstacles.push_back(rect);
@@ -41,7 +42,7 @@ std::vector<Rect> obstaclesIn(const Rect& area) {
         if (isLive(*scenery) && !isPassable) consider(scenery->getRect());
     }
     for (const auto& zone : BattleState::battleZoneVector) {
-        if (!isLive(*zone)) continue;
+        if (!isLive(*zone) && zone.get() != fadingZone) continue;
         for (const auto& tile : zone->fenceSprites) consider(tile->bounds());
     }
     return obstacles;
@@ -89,7 +90,8 @@ void startFight(BattleZone& zone) {
 void GameScene::stopHeroAtObstacles() {
     Mover step = player->moverFor({player->speedX, player->speedY});
     if (step.velocity == Vec2{}) return;
-    const Mover::Stopped stopped = step.stopBefore(obstaclesIn(step.reach()));
+    const BattleZone* fadingZone = zoneCountdown ? zoneCountdown->zone.get() : nullptr;
+    const Mover::Stopped stopped = step.stopBefore(obstaclesIn(step.reach(), fadingZone));
     player->setPosition(step.position);
     if (stopped.x) player->speedX = 0;
     if (stopped.y) player->speedY = 0;

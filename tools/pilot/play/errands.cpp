@@ -16,7 +16,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int PATIENCE = framesOf(40);
+constexpr int PATIENCE = framesOf(20);
 constexpr int LONGER_THAN_A_RELOAD = framesOf(6);
 constexpr std::optional<float> TO_SHOOT;
 constexpr float ANY_WAY = 1e6f;
@@ -87,12 +87,13 @@ bool isFencedIn() {
 }
 
 Errands::Urge Errands::choose(int frames) {
-    framesPursued += frames;
+    framesSinceChoice = frames;
     const int hitPoints = hitPointsOfAllTargets();
+    const bool hasTarget = BattleState::player->isShooting || !foes().empty();
     const bool hasHit = std::exchange(lastHitPoints, hitPoints) != hitPoints;
-    framesWithoutHit = hasHit || foes().empty() ? 0 : framesWithoutHit + frames;
+    framesWithoutHit = hasHit || !hasTarget ? 0 : framesWithoutHit + frames;
     const Urge toShoot = framesWithoutHit < LONGER_THAN_A_RELOAD ? Urge::Strong : Urge::Desperate;
-    std::erase_if(givenUp, [](const auto& object) { return object.expired(); });
+    std::erase_if(framesSpentOn, [](const auto& entry) { return entry.first.expired(); });
     if (isFreeMap()) {
         if (collectDrop() || fetchChest()) return Urge::Strong;
         if (seekShot()) return toShoot;
@@ -125,8 +126,6 @@ bool Errands::hasShot() const {
 }
 
 bool Errands::seekShot() {
-    // A fence leaves no choice but to keep on at an enemy.
-    if (isFencedIn()) framesPursued = 0;
     const auto keys = keyFoes();
     if (std::ranges::none_of(keys, isInRange) && pursue(keys, TO_SHOOT, ANY_WAY)) return true;
     if (hasShot()) return false;
@@ -176,24 +175,16 @@ bool Errands::roam() {
 }
 
 bool Errands::pursue(std::vector<Object> candidates, std::optional<float> reach, float farthest) {
-    std::erase_if(candidates, [this](const Object& object) { return isGivenUp(object); });
+    std::erase_if(candidates, [this](const Object& object) { return framesSpentOn[object] >= PATIENCE; });
     if (candidates.empty()) return false;
     // Keeping to one saves the hero from dithering between two.
     const auto kept = std::ranges::find(candidates, pursued.lock());
     const Object object = kept != candidates.end() ? *kept : std::ranges::min(candidates, {}, gapTo);
-    if (kept == candidates.end()) framesPursued = 0;
 
     const bool hasWay = reach ? routeTo({object->position(), *reach}) : routeToShoot(*object);
-    if (hasWay && framesPursued < PATIENCE && floor.wayLeft(heroPlace()) < farthest) {
-        pursued = object;
-        return true;
-    }
-    // An enemy moves on, and what lies beyond a fence can be had later.
-    const bool mayChange = object->type == MapObjectType::Enemy || isFencedIn();
-    if (framesPursued >= PATIENCE || (!hasWay && !mayChange)) givenUp.push_back(object);
-    return false;
-}
-
-bool Errands::isGivenUp(const Object& object) const {
-    return std::ranges::any_of(givenUp, [&](const auto& each) { return each.lock() == object; });
+    // A fence leaves no choice but to keep on at an enemy, and what lies beyond it can be had later.
+    if (!isFencedIn()) framesSpentOn[object] += hasWay ? framesSinceChoice : PATIENCE;
+    if (!hasWay || floor.wayLeft(heroPlace()) > farthest) return false;
+    pursued = object;
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -40,13 +41,13 @@ private:
     // Routes to the nearest of the candidates that is no longer a walk than `farthest`. Without a reach it is to be
     // shot. One that takes too long is given up for good.
     bool pursue(std::vector<Object> candidates, std::optional<float> reach, float farthest);
-    bool isGivenUp(const Object& object) const;
 
     const GameScene& scene;
     FloorPlan& floor;
     std::weak_ptr<MapObject> pursued;
-    int framesPursued = 0;
+    // Only ever looked up, so its order by address decides nothing.
+    std::map<std::weak_ptr<MapObject>, int, std::owner_less<>> framesSpentOn;
+    int framesSinceChoice = 0;
     int lastHitPoints = 0;
     int framesWithoutHit = 0;
-    std::vector<std::weak_ptr<MapObject>> givenUp;
 };

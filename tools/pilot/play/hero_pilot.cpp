@@ -63,7 +63,6 @@ void HeroPilot::act() {
     }
 
     floor.refresh();
-    if (!floor.hasRoomAt(BattleState::player->position())) return stepOutOfFence();
     const Errands::Urge urge = errands.choose(game.frames() - std::exchange(lastChoiceFrame, game.frames()));
     if (style.skill == Skill::Still && !threats.empty()) {
         standStill(urge);
@@ -127,19 +126,6 @@ void HeroPilot::standStill(Errands::Urge urge) {
     if (BattleState::player->isHurt) lastHurtFrame = game.frames();
     const bool isStandOff = urge == Errands::Urge::Desperate && game.frames() - lastHurtFrame > STAND_OFF;
     walk(isStandOff ? urge : Errands::Urge::None);
-}
-
-// A fence may rise where the hero stands, which is then at the edge of the screen.
-void HeroPilot::stepOutOfFence() {
-    const Vec2 inward = DESIGN_CENTER - BattleState::player->screenPosition();
-    const bool isAtSide = DESIGN_CENTER.x - std::abs(inward.x) < DESIGN_CENTER.y - std::abs(inward.y);
-    if (isAtSide) {
-        steer(inward.x < 0 ? KeyCode::Left : KeyCode::Right);
-    } else {
-        steer(inward.y < 0 ? KeyCode::Down : KeyCode::Up);
-    }
-    holdFor(1);
-    sidestepIfBlocked();
 }
 
 // Enemies are in the way too, and the floor plan knows nothing of them.

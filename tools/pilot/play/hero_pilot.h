@@ -31,7 +31,6 @@ private:
     void walk(Errands::Urge urge);
     void fight(const std::vector<Threat>& threats, Errands::Urge urge);
     void standStill(Errands::Urge urge);
-    void stepOutOfFence();
     void sidestepIfBlocked();
 
     GameRun& game;
