@@ -66,16 +66,16 @@ def upgrade_price(weapon, attribute, level):
 # By level. They follow the enemies' attack, which hardly grows before stage 9 and then trebles. The battle's bar grows
 # with them, and has room for nine times the first.
 HERO_HP = [
-    100, 105, 110, 130, 160, 185, 210, 240, 285, 340,
+    100, 105, 115, 140, 170, 195, 220, 250, 300, 350,
     400, 460, 520, 580, 635, 685, 725, 755, 780, 800,
     810, 820, 830, 840, 850, 860, 870, 880, 890, 900,
 ]
 
 
 def hero_experience_rate(level):
-    """Every level takes 1000 points. Later stages give more of them, so this keeps to one or two levels a stage; each
+    """Every level takes 1000 points. Later stages give more of them, so this keeps to about one level a stage; each
     of them also heals the hero."""
-    return round(1.1 + 7 / level, 2)
+    return round(1.55 + 6.5 / level**2, 2)
 
 
 class Partner(NamedTuple):

@@ -31,8 +31,9 @@ struct StageOptions {
 // then, and spends them first.
 Report playStage(const PilotOptions& options, const StageOptions& stage);
 
-// Takes a new account through the story, with no reward video.
-Report playCampaign(const PilotOptions& options);
+// Takes a new account through the story, with no reward video. With `everything` he then goes on, with videos,
+// until he has all achievements and costumes.
+Report playCampaign(const PilotOptions& options, bool everything = false);
 
 // Presses random keys for at least so many frames. Every ten minutes of game time the next seed begins, with saves of
 // its own. With a folder for pictures it draws some of the frames.

@@ -57,7 +57,10 @@ private:
     }
 
     void addCampaign() {
-        addSkillTo(*add("campaign", "Takes a new account through the story", [this] { return playCampaign(options); }));
+        auto* command = add("campaign", "Takes a new account through the story",
+                            [this] { return playCampaign(options, everything); });
+        command->add_flag("--everything", everything, "Then earns every achievement and costume, with reward videos");
+        addSkillTo(*command);
     }
 
     void addTour() {
@@ -106,6 +109,7 @@ private:
     SheetOptions sheet;
     std::vector<std::string> stops;
     int frames = 0;
+    bool everything = false;
     int enemies = 0;
     int sprites = 0;
     int battles = 0;

@@ -1,6 +1,8 @@
 #include <algorithm>
 
+#include "data/achievement.h"
 #include "pilot/play/career.h"
+#include "pilot/play/completion.h"
 
 namespace {
 
@@ -30,17 +32,22 @@ int playStory(Career& career) {
 
 }  // namespace
 
-Report playCampaign(const PilotOptions& options) {
+Report playCampaign(const PilotOptions& options, bool everything) {
     Career career(options, {});
     career.orders.secondsBetweenPictures = SECONDS_BETWEEN_PICTURES;
     const int cleared = playStory(career);
+    if (everything && cleared == STORY_STAGE_COUNT) earnEverything(career);
 
-    Report report{.succeeded = cleared == STORY_STAGE_COUNT};
+    const auto achievements =
+        static_cast<int>(std::ranges::count(Achievement::updateInfo, true, &AchievementState::claimed));
+    Report report{.succeeded = cleared == STORY_STAGE_COUNT && (!everything || achievements == ACHIEVEMENT_COUNT)};
     const auto isDefeat = [](const Json::Value& battle) { return battle["result"] == nameOf(Outcome::Lost); };
     report.figures["cleared"] = cleared;
     report.figures["battles"] = career.log.size();
     report.figures["deaths"] = static_cast<int>(std::count_if(career.log.begin(), career.log.end(), isDefeat));
     report.figures["videos"] = career.game.videosRequested();
+    report.figures["achievements"] = achievements;
+    report.figures["costumes"] = static_cast<int>(std::ranges::count(SuitOwnership::isBought, true));
     report.figures["frames"] = career.game.frames();
     report.figures["digest"] = career.digest();
     report.figures["log"] = career.log;

@@ -8,7 +8,7 @@
 namespace {
 
 // What the pilot's own campaigns bring in.
-constexpr float LEVELS_PER_STAGE = 1.1f;
+constexpr float LEVELS_PER_STAGE = 1.05f;
 constexpr int BISCUITS_PER_STAGE = 160;
 // The story stage by which a player is ready for each free map.
 constexpr std::array<int, FREE_STAGE_COUNT> FREE_MAP_STANDING = {4, 6, 8, 10};
