@@ -93,6 +93,19 @@ TEST(Fight, AZoneIsClearedByItsLastKeyEnemyAndPlaysItsCutsceneASecondLater) {
     EXPECT_EQ(GameScene::stage, BattleStage::Cutscene);
 }
 
+TEST(Fight, AFadingFenceStillHoldsTheHero) {
+    TestBattle battle{{.objects = {battleZone(kZone)}}};
+    battle.scene().activeTrigger(TriggerCommand::Activate, kZone);
+    battle.holdFor(KeyCode::Right, 120);
+    const float atTheFence = battle.walked().x;
+
+    GameScene::battleZoneVector.at(0)->clear();
+    battle.holdFor(KeyCode::Right, 20);
+    EXPECT_EQ(battle.walked().x, atTheFence);
+    battle.holdFor(KeyCode::Right, 40);
+    EXPECT_GT(battle.walked().x, kArena.right());
+}
+
 TEST(Fight, AZoneWhoseKeyEnemyFellBeforehandDoesNotTrapTheHero) {
     TestBattle battle{{.objects = {enemy(5, EnemyKind::Gummy, {150, 0}), battleZone(kZone).with("Key Enemy", "5")}}};
     battle.runUntil([] { return GameScene::enemyVector.empty(); });

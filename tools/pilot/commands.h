@@ -10,8 +10,8 @@
 // What the command line gives to every command.
 struct PilotOptions {
     int seed = 1;
-    std::string profile;  // a file of saves to start from
-    std::string shots;    // a folder for pictures; empty means no drawing
+    std::string profile{};  // a file of saves to start from
+    std::string shots{};    // a folder for pictures; empty means no drawing
     std::string assets = TAMO_ASSETS;
     Skill skill = Skill::Fair;
 };

@@ -102,7 +102,7 @@ void Monkey::finishBattle() {
     const BattleRecord record = BattlePilot(game, orders).play();
     if (record.outcome != Outcome::Stuck) return;
     throw Fault(
-        concat("stage ", StageSelection::selectedStage().number, " cannot be finished from ", record.lastPlace));
+        concat("stage ", StageSelection::selectedStage().number, " cannot be finished: ", record.standstill));
 }
 
 void Monkey::goSomewhere() {

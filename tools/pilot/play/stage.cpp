@@ -11,7 +11,7 @@ namespace {
 constexpr float LEVELS_PER_STAGE = 1.05f;
 constexpr int BISCUITS_PER_STAGE = 160;
 // The story stage by which a player is ready for each free map.
-constexpr std::array<int, FREE_STAGE_COUNT> FREE_MAP_STANDING = {4, 6, 8, 10};
+constexpr std::array<int, FREE_STAGE_COUNT> FREE_MAP_STANDING = {4, 8, 12, 16};
 
 // A player who has come as far as a story stage, and has yet to claim and spend what that has earned him.
 Profile arrivingAt(int stage) {
@@ -48,6 +48,7 @@ Report playStage(const PilotOptions& options, const StageOptions& stage) {
     Report report{.figures = career.log[0], .succeeded = record.outcome != Outcome::Stuck};
     if (!report.succeeded) return report;
 
+    report.figures["digest"] = career.digest();
     // A new launch knows only what the server has kept.
     career.game.restart(std::nullopt);
     report.figures["saved"]["biscuits_gained"] = DataManager::itemCount(ItemId::Biscuits) - biscuitsBefore;
