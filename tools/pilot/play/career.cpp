@@ -3,6 +3,7 @@
 #include <md5.h>
 
 #include <iomanip>
+#include <iostream>
 #include <utility>
 
 #include "battle/game_scene.h"
@@ -77,6 +78,7 @@ BattleRecord Career::play(int stage) {
     }
     const BattleRecord record = BattlePilot(game, orders).play();
     describe(record, entry);
+    std::clog << "battle " << log.size() << ": stage " << stage << " " << nameOf(record.outcome) << " after " << record.frames / framesOf(1) << " s, with " << record.kills << " kills and " << record.biscuits << " biscuits\n";
     return record;
 }
 

@@ -67,6 +67,7 @@ void HeroPilot::act() {
     if (style.skill == Skill::Still && !threats.empty()) {
         standStill(urge);
     } else if (threats.empty() || urge == Errands::Urge::Desperate) {
+        standOffSince = game.frames();
         walk(urge);
     } else {
         fight(threats, urge);
@@ -120,12 +121,12 @@ void HeroPilot::fight(const std::vector<Threat>& threats, Errands::Urge urge) {
     holdFor(reflexes.framesPerMove);
 }
 
-// He only ends a stand-off, in which nobody has hit anybody for a long while.
+// He only ends a stand-off, in which nothing has reached him for a long while, and only until he has a shot.
 void HeroPilot::standStill(Errands::Urge urge) {
-    constexpr int STAND_OFF = framesOf(10);
-    if (BattleState::player->isHurt) lastHurtFrame = game.frames();
-    const bool isStandOff = urge == Errands::Urge::Desperate && game.frames() - lastHurtFrame > STAND_OFF;
-    walk(isStandOff ? urge : Errands::Urge::None);
+    constexpr int STAND_OFF = framesOf(20);
+    if (BattleState::player->isHurt) standOffSince = game.frames();
+    const bool lacksShot = urge >= Errands::Urge::Strong;
+    walk(lacksShot && game.frames() - standOffSince > STAND_OFF ? urge : Errands::Urge::None);
 }
 
 // Enemies are in the way too, and the floor plan knows nothing of them.

@@ -43,6 +43,6 @@ private:
     Arrow arrow;
     int lastChoiceFrame = 0;
     int lastSwitchFrame = 0;
-    int lastHurtFrame = 0;
+    int standOffSince = 0;
     int framesBlocked = 0;
 };
