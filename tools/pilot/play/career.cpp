@@ -78,7 +78,9 @@ BattleRecord Career::play(int stage) {
     }
     const BattleRecord record = BattlePilot(game, orders).play();
     describe(record, entry);
-    std::clog << "battle " << log.size() << ": stage " << stage << " " << nameOf(record.outcome) << " after " << record.frames / framesOf(1) << " s, with " << record.kills << " kills and " << record.biscuits << " biscuits\n";
+    std::clog << "battle " << log.size() << ": stage " << stage << " " << nameOf(record.outcome) << " after "
+              << record.frames / framesOf(1) << " s, with " << record.kills << " kills and " << record.biscuits
+              << " biscuits\n";
     return record;
 }
 
