@@ -123,6 +123,8 @@ void BattlePilot::readAndConfirm(int seconds) {
 }
 
 void BattlePilot::takeNotes(const GameScene& scene) {
+    // Until then the hero does not know his level.
+    if (BattleState::stage == BattleStage::Starting) return;
     const Player& player = *BattleState::player;
     if (record.level == 0) record.level = static_cast<int>(DataManager::playerInfo.level);
     record.kills = scene.killCount;

@@ -19,7 +19,13 @@ constexpr std::array WEAPONS_TO_BUY = {EggShooter,       MeatStriker,       Toas
 constexpr int KILLS_WITH_EACH_WEAPON = 400;
 constexpr int RICHEST_BATTLE = 11;  // the achievement
 constexpr int LONGEST_VISIT = framesOf(60 * 60);
-constexpr unsigned MOST_BATTLES = 1000;
+constexpr unsigned MOST_BATTLES = 2000;
+
+bool hasEmptiedTheMap(int frames) {
+    constexpr int USUAL_VISIT = framesOf(3 * 60);
+    constexpr std::size_t CRUMBS = 10;
+    return frames > USUAL_VISIT || (BattleState::chestVector.empty() && BattleState::dropVector.size() < CRUMBS);
+}
 
 class Completionist {
 public:
@@ -27,6 +33,7 @@ public:
 
     void earnEverything() {
         career.orders.style.switchesWeapons = false;
+        career.orders.hasHadEnough = hasEmptiedTheMap;
         gatherPartners();
         for (const WeaponId weapon : WEAPONS_TO_BUY) master(weapon);
         wearFullSets();
@@ -86,13 +93,12 @@ private:
     }
 
     void earnRichestBattle() {
-        const auto usualLimit = career.orders.hasHadEnough;
         career.orders.hasHadEnough = [](int frames) {
             return frames > LONGEST_VISIT ||
                    GameScene::getInstance()->battleCoins >= Achievement::info.at(RICHEST_BATTLE - 1).target;
         };
         while (!Achievement::updateInfo.at(RICHEST_BATTLE - 1).completed) farm(LAST_FREE_MAP);
-        career.orders.hasHadEnough = usualLimit;
+        career.orders.hasHadEnough = hasEmptiedTheMap;
     }
 
     void raiseToTop(PartnerId partner) {

@@ -16,9 +16,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int PATIENCE = framesOf(20);
 constexpr int LONGER_THAN_A_RELOAD = framesOf(6);
 constexpr std::optional<float> TO_SHOOT;
+constexpr std::size_t WORTH_A_DETOUR = 15;  // coins, on the way to a chest
 constexpr float ANY_WAY = 1e6f;
 constexpr float COIN_REACH = 110;
 constexpr float TOUCH_REACH = 30;
@@ -95,12 +95,13 @@ Errands::Urge Errands::choose(int frames) {
     const Urge toShoot = framesWithoutHit < LONGER_THAN_A_RELOAD ? Urge::Strong : Urge::Desperate;
     std::erase_if(framesSpentOn, [](const auto& entry) { return entry.first.expired(); });
     if (isFreeMap()) {
-        if (collectDrop() || fetchChest()) return Urge::Strong;
+        if (collectDrop(WORTH_A_DETOUR) || fetchChest()) return Urge::Strong;
+        if (collectDrop(1)) return Urge::Mild;
         if (seekShot()) return toShoot;
         return breakBin() || roam() ? Urge::Mild : Urge::None;
     }
     if (seekShot()) return toShoot;
-    if (collectDrop()) return Urge::Mild;
+    if (collectDrop(1)) return Urge::Mild;
     if (isFencedIn() || hasShot()) return Urge::None;
     return fetchChest() || breakBin() || followArrow() ? Urge::Strong : Urge::None;
 }
@@ -133,7 +134,7 @@ bool Errands::seekShot() {
     return (locked && pursue({locked}, TO_SHOOT, ANY_WAY)) || pursue(foes(), TO_SHOOT, ANY_WAY);
 }
 
-bool Errands::collectDrop() {
+bool Errands::collectDrop(std::size_t fewestCoins) {
     constexpr float FARTHEST = 900;
     const auto resting = [](bool coins) {
         return those(BattleState::dropVector, [coins](const Drop& drop) {
@@ -141,7 +142,9 @@ bool Errands::collectDrop() {
             return isLoose && drop.isCoin() == coins && drop.parent();
         });
     };
-    return pursue(resting(false), TOUCH_REACH, FARTHEST) || pursue(resting(true), COIN_REACH, FARTHEST);
+    const auto coins = resting(true);
+    return pursue(resting(false), TOUCH_REACH, FARTHEST) ||
+           (coins.size() >= fewestCoins && pursue(coins, COIN_REACH, FARTHEST));
 }
 
 bool Errands::fetchChest() {
@@ -175,7 +178,9 @@ bool Errands::roam() {
 }
 
 bool Errands::pursue(std::vector<Object> candidates, std::optional<float> reach, float farthest) {
-    std::erase_if(candidates, [this](const Object& object) { return framesSpentOn[object] >= PATIENCE; });
+    // The ways on a free map are long, and all lead through enemies.
+    const int patience = framesOf(isFreeMap() ? 50 : 20);
+    std::erase_if(candidates, [&](const Object& object) { return framesSpentOn[object] >= patience; });
     if (candidates.empty()) return false;
     // Keeping to one saves the hero from dithering between two.
     const auto kept = std::ranges::find(candidates, pursued.lock());
@@ -183,7 +188,7 @@ bool Errands::pursue(std::vector<Object> candidates, std::optional<float> reach,
 
     const bool hasWay = reach ? routeTo({object->position(), *reach}) : routeToShoot(*object);
     // A fence leaves no choice but to keep on at an enemy, and what lies beyond it can be had later.
-    if (!isFencedIn()) framesSpentOn[object] += hasWay ? framesSinceChoice : PATIENCE;
+    if (!isFencedIn()) framesSpentOn[object] += hasWay ? framesSinceChoice : patience;
     if (!hasWay || floor.wayLeft(heroPlace()) > farthest) return false;
     pursued = object;
     return true;

@@ -32,7 +32,7 @@ private:
     bool routeToShoot(const MapObject& target);
     bool hasShot() const;
     bool seekShot();
-    bool collectDrop();
+    bool collectDrop(std::size_t fewestCoins);
     bool fetchChest();
     bool breakBin();
     bool followArrow();
