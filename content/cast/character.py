@@ -175,8 +175,7 @@ class Character:
         foot = ellipse(view.x(0, 9), ground + 10, size * (0.72 + 0.2 * view.sin), 12)
         sock = foot.grown(1) | rect(-40, ground, 80, 24)
         p = self.picture().draw(capsule((0, 0), (0, ground + 14), (size + 4, size)) | foot, outfit.trousers or self.fur,
-                                light=False,
-                                depth=5, marks=[(sock, outfit.shoes or self.paws)])
+                                light=False, depth=5, marks=[(sock, outfit.shoes or self.paws)])
         for toe in (-5, 5) if view.shows_face and not outfit.shoes else ():
             x = view.x(toe * 1.1, 17)
             p.line([(x, ground - 1), (x - view.sin * 2, ground + 6)], width=self.line * 0.5)

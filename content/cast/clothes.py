@@ -143,8 +143,7 @@ def royal_collar(body):
 
 def royal_headdress(p, view):
     cloth = blob((0, 84), (62, 68), (104, -8), (98, -46, 0), (66, -84, 0), (48, -56, 0), (-48, -56, 0), (-66, -84, 0),
-                 (-98, -46, 0),
-                 (-104, -8), (-62, 68)).scaled((1 - 0.14 * view.sin, 1)).moved(view.x(0, -8), 0)
+                 (-98, -46, 0), (-104, -8), (-62, 68)).scaled((1 - 0.14 * view.sin, 1)).moved(view.x(0, -8), 0)
     if view.shows_face:
         cloth -= rect(view.x(0, 42) - 64, -90, 128 + 60 * view.sin, 122, 26)
     with surface(p, view, cloth, GOLD, depth=9) as stripes:

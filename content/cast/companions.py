@@ -225,8 +225,7 @@ class Doro(Cat):
 
     def danglers(self, view):
         plume = blob((4, -8, 0), (-50, -14), (-84, 4, 0), (-76, 12, 0), (-112, 44, 0), (-98, 48, 0), (-116, 92, 0),
-                     (-100, 90, 0),
-                     (-84, 132, 0), (-52, 100), (-44, 44), (0, 16, 0))
+                     (-100, 90, 0), (-84, 132, 0), (-52, 100), (-44, 44), (0, 16, 0))
         plume = plume if view.shows_face else plume.scaled(0.8, (0, 0))
         return [self.tail(view, self.picture().draw(plume, self.fur, marks=[(circle(-96, 128, 52), self.POINTS)]))]
 

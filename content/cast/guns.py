@@ -167,8 +167,7 @@ def chocolate_sprayer(p):
 def chili_thrower(p):
     grip(p, CHARCOAL)
     p.draw(blob((TIP - 4, 18), (TIP + 8, 30), (TIP + 2, 54, 0), (TIP - 4, 42), (TIP - 11, 46, 0), (TIP - 14, 30)),
-           ORANGE, line=fine(p),
-           marks=[(ellipse(TIP - 3, 27, 6, 10), YELLOW)], shade=False)
+           ORANGE, line=fine(p), marks=[(ellipse(TIP - 3, 27, 6, 10), YELLOW)], shade=False)
     p.draw(blob((-14, 34), (2, 58), (38, 48), (72, 32), (TIP - 6, 32, 0), (74, 8), (30, 2), (-4, 10)), "#F0302E")
     p.gloss(22, 42, 10, -14)
     p.draw(stroke([(-12, 36), (-30, 42), (-32, 62)], (13, 9)) | blob((-18, 34), (-8, 58), (8, 60, 0), (2, 46),

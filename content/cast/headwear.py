@@ -118,8 +118,7 @@ def crested_helmet(p, view):
     shell = blob((0, 90), (62, 64), (84, 0), (76, -52, 0), (0, -44), (-76, -52, 0), (-84, 0), (-62, 64))
     if view.shows_face:
         shell -= view.wrap(polygon((-62, 30), (-9, 30), (0, 6), (9, 30), (62, 30), (62, -18), (46, -30), (46, -70),
-                                   (-46, -70), (-46, -30),
-                                   (-62, -18), round=8), 84)
+                                   (-46, -70), (-46, -30), (-62, -18), round=8), 84)
     with surface(p, view, shell, "#E8AE45", 86, depth=9) as helmet:
         helmet.band(42, 7, "#B8762E").repeat(circle(0, 60, 4), CREAM, 8)
 

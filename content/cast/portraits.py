@@ -11,6 +11,8 @@ from .hero import FIRST_GUN, gun, hero_rig
 from .partners import partner_rig
 from .views import VIEWS
 
+TEVO, PIM, VELNA, DORO, TIKK, GORM = range(1, 7)
+
 HEAD_SLOTS = "head", "face", "maozi", "shipin2", "ear1", "ear-1", "ties"
 
 
@@ -31,7 +33,6 @@ def hero(action="idle", time=0, view=1, weapon=FIRST_GUN, costumes=(), mood=None
 
 
 def partner(number, action="idle", time=0, view=1, mood=None, shadow=True, line=LINE):
-    """1 Tevo, 2 Pim, 3 Velna, 4 Doro, 5 Tikk, 6 Gorm."""
     return posed(partner_rig(number, VIEWS[view - 1], line), action, time, mood, [] if shadow else ["shadow"])
 
 

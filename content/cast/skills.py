@@ -166,5 +166,4 @@ def skills(out):
                     size=(16, 5), end_size=4, speed=(25, 15), colour=PINK, end_colour=alpha(LOVE, 0), spin=(0, 30))
     cross = box(16, 16, 26, 9, 3) | box(16, 16, 9, 26, 3)
     write_particles(out, f"{FOLDER}/partner_skill_3_get.plist", Picture(32, 32).flat(cross, MINT, ink=WHITE), count=16,
-                    life=(0.9, 0.2),
-                    size=(20, 6), end_size=10, angle=(90, 8), speed=(110, 30), spread=(42, 14))
+                    life=(0.9, 0.2), size=(20, 6), end_size=10, angle=(90, 8), speed=(110, 30), spread=(42, 14))

@@ -86,7 +86,7 @@ def pick_up(picture):
 
 def dropped_biscuit():
     rig = pick_up(Picture().place(biscuit(2.4), scale=0.75))
-    rig.animations["1_chixu"].scale("item", {0.4: 1, 0.55: (0.15, 1), 0.7: (-1, 1), 0.85: (-0.15, 1), 1: 1})
+    rig.animations["1_chixu"].scale("item", {0.6: 1, 0.8: (0.5, 1), 1: 1})
     return rig
 
 

@@ -4,6 +4,7 @@ import functools
 import random
 
 from cast import portraits
+from cast.portraits import DORO, GORM, PIM, TEVO, TIKK, VELNA
 from effects.pictures import cloud
 from enemies.roster import enemy_picture
 from kit import *
@@ -26,7 +27,6 @@ hero = functools.cache(portraits.hero)
 friend = functools.cache(portraits.partner)
 head = functools.cache(portraits.head)
 foe = functools.cache(enemy_picture)
-TEVO, PIM, VELNA, DORO, TIKK, GORM = range(1, 7)
 GUMMY, JELLY, CUPCAKE, CHERRY, MELON, CATAPULT, FRIES, SAUSAGE, OVERLORD, LAST_FORM = range(1, 11)
 
 

@@ -6,8 +6,7 @@ from kit.palette import BISCUIT, BLUE, CHOCOLATE, CREAM, GOLD, GREEN, MINT, NIGH
 from .ground import flower
 from .nature import foliage
 from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, door, heap, pane,
-                    panel, post, sign,
-                    window)
+                    panel, post, sign, window)
 from .things import CELL, inset, prop
 
 SIDE = 10  # between a wall and the edge of its plot
@@ -346,8 +345,7 @@ def lighthouse(p, plot):
 
 def pointed_canopy(p, x, eaves, half, height, colour):
     cone = blob((x - half, eaves, 0), (x, eaves - 20), (x + half, eaves, 0), (x + half * 0.4, eaves + height * 0.45),
-                (x, eaves + height, 0),
-                (x - half * 0.4, eaves + height * 0.45))
+                (x, eaves + height, 0), (x - half * 0.4, eaves + height * 0.45))
     gores = [(polygon((x, eaves + height), (x + u * half, eaves - 22), (x + (u + 0.3) * half, eaves - 22)), colour)
              for u in (-1.05, -0.45, 0.15, 0.75)]
     p.draw(cone, CREAM, light=False, depth=12, marks=gores)

@@ -260,8 +260,7 @@ def lawn(colour):
 
 def trail(colour, rank=2, litter=earth_litter):
     return Terrain(colour, grit, rank, ((shade(colour, 0.5), -1, 3), (alpha(shade(colour, 0.3), 0.6), 3, 9)), radius=60,
-                   wobble=2.5,
-                   litter=litter, littered=0.4)
+                   wobble=2.5, litter=litter, littered=0.4)
 
 
 def paving(colour, texture, rank, litter=None):
@@ -315,6 +314,6 @@ PARQUET = flooring("#D6AE80", slabs(128, 32, 64, 0.3, 1), 3)
 KITCHEN_TILES = flooring("#EFE8DA", checks("#CBD9D6", 32), 4)
 STAGE_BOARDS = decking("#9C8AC4", 8)
 SHOP_TILES = Terrain("#EBE3D2", checks("#E1D8C6"), 0, litter=paper_litter, littered=0.08)
-GREEN_TILES = flooring("#BCD9B2", checks("#B0D0A8"), 2, litter=square_litter)
+GREEN_TILES = flooring("#BCD9B2", checks("#B0D0A8"), 2, litter=paper_litter)
 CONCRETE = flooring("#B0AEB8", slabs(128, 128, contrast=0.3, round=1), 1, "#E6C865", street_litter)
 FROST = flooring("#C9E4EE", checks("#BDDBE9"), 5, WHITE, frost_litter)

@@ -2,7 +2,7 @@
 
 from dataclasses import replace
 
-from . import buildings, ground, indoors, nature, street, things
+from . import buildings, ground, indoors, markings, nature, street, things
 from .nature import AUTUMN, BLOSSOM, DUSK, SUMMER, apple_tree, broadleaf, conifer, crop, lone, woods
 
 OUTDOORS = {
@@ -25,7 +25,7 @@ TOWN = OUTDOORS | {
     "v": crop(nature.cabbage), "p": crop(nature.pumpkin), "h": crop(nature.herb), "y": nature.haystack,
     "s": street.scarecrow,
     "a": street.washing_line, "e": street.slide, "q": street.swings, "f": street.goal, "!": street.hopscotch,
-    "P": lone(apple_tree, SUMMER, "apple_tree"),
+    "P": lone(apple_tree, SUMMER, "apple_tree"), "'": markings.icing_prints,
 }
 
 CITY = OUTDOORS | {
@@ -37,6 +37,7 @@ CITY = OUTDOORS | {
     "#": replace(nature.hedge, on=","), "+": replace(street.RAILINGS, on=","), "b": replace(street.planter, on=","),
     "!": street.traffic_light, "v": street.cones, "e": street.pipes,
     "a": street.billboard, "s": street.bus_shelter, "y": indoors.trolley, "q": street.parasol, "f": street.boat,
+    "D": street.star_poster, "'": markings.sesame,
 }
 
 PARK = OUTDOORS | {
@@ -62,8 +63,7 @@ TV_STATION = {
     ".": ground.LINO, ",": ground.BLUE_CARPET, ":": ground.RED_CARPET, "_": ground.PARQUET, ";": ground.KITCHEN_TILES,
     "%": ground.GREEN_SCREEN, "=": ground.STAGE_BOARDS, "-": indoors.cables,
     "#": indoors.wall(*STATION_WALL, None, indoors.poster, None, indoors.wall_clock, None, indoors.notice_board, None,
-                      indoors.on_air,
-                      None, None),
+                      indoors.on_air, None, None),
     "W": indoors.wall(*STATION_WALL, indoors.monitors, cells=3),
     "X": indoors.wall(*STATION_WALL, indoors.city_view, cells=3),
     "Y": indoors.wall(*STATION_WALL, indoors.curtain, cells=3),
@@ -83,8 +83,7 @@ MARKET = {
     ".": ground.SHOP_TILES, ",": ground.GREEN_TILES, ":": ground.CONCRETE, "_": ground.PARQUET, ";": ground.FROST,
     "*": indoors.spill,
     "#": indoors.wall(*MARKET_WALL, None, indoors.offer("特价", "#F2543D"), None, None, indoors.offer("半价", "#FF9440"),
-                      None,
-                      indoors.notice_board, None),
+                      None, indoors.notice_board, None),
     "W": indoors.wall(*MARKET_WALL, indoors.banner("新鲜果蔬", "#4DB85C"), cells=3),
     "X": indoors.wall(*MARKET_WALL, indoors.banner("冷 藏 区", "#3F7FE0"), cells=3),
     "Y": indoors.wall(*MARKET_WALL, indoors.banner("仓库重地", "#F2543D"), cells=3),

@@ -58,8 +58,7 @@ def door(p, x, colour, width=60, height=104):
 def sign(p, x, y, width, height, text, colour, lettering=WHITE):
     p.flat(box(x, y, width, height, 10), colour, marks=[(box(x, y - height / 2, width, 10), shade(colour))])
     p.text(text, x, y + 2, height * 0.7, lettering, line=2 if lettering in (WHITE, GOLD, CREAM) else 0,
-           spacing=height * 0.08,
-           fit=width - 18)
+           spacing=height * 0.08, fit=width - 18)
 
 
 def awning(p, left, bottom, width, height, colour, stripe=32):

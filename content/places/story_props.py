@@ -1,8 +1,7 @@
 """The skeletons that the story stands on a map: the aliens' portal, their time bomb, and the mark of the next goal."""
 
 from kit import (INK, LINEAR, STEP, WHITE, Atlas, Picture, Rig, alpha, arc, box, circle, ellipse, hop, job, polar,
-                 polygon, radial, rect,
-                 stroke, wave)
+                 polygon, radial, rect, stroke, wave)
 from kit.palette import (CHARCOAL, CHOCOLATE, CREAM, GOLD, HOSTILE_PINK, MINT, NIGHT, PINK, PURPLE, RED, SKY, STEEL,
                          YELLOW)
 

@@ -1,13 +1,13 @@
 """Vehicles, fences, road markings and everything else that people leave outdoors."""
 
+from cast import portraits
 from kit import INK, WHITE, Picture, alpha, arc, blob, box, circle, ellipse, light, polygon, rect, shade, star, stroke
 from kit.palette import (BLUE, CHARCOAL, CREAM, GOLD, GREEN, LIME, MINT, NIGHT, ORANGE, PINK, PURPLE, RED, SKY, TOMATO,
                          YELLOW)
 
 from .nature import foliage
 from .parts import (GLASS, GROUND_SHADOW, IRON, LEAF, STONE, TIMBER, awning, block, cast_shadow, crate, heap, pane,
-                    panel, post,
-                    sign, wheel)
+                    panel, post, sign, wheel)
 from .things import CELL, Prop, flat, inset, prop, tall
 
 PAINT = "#EDEBE4D0"
@@ -270,6 +270,17 @@ def billboard(p, plot):
     p.fill(circle(86, 114, 3), INK)
     for y, text in zip((130, 92), plot.pick(("小鱼干", "买一送一"), ("周末去", "湖边钓鱼"))):
         p.text(text, 166, y, 30, plot.pick(TOMATO, BLUE), ink=WHITE)
+
+
+@prop(cells=(2, 2), wall=inset(0, 16, 0))
+def star_poster(p, plot):
+    """Doro's own, which she cares about more than the square that it hangs in."""
+    panel(p, 2, 2, 252, 252, "#9C94B4")
+    panel(p, 12, 24, 232, 222, GOLD, 8)
+    sheet = rect(22, 38, 212, 198, 4)
+    p.flat(sheet, "#E79AB8", 1.5, marks=[(star(128, 156, 170, 70, 12), "#F3BCD0")])
+    p.fit(portraits.head(portraits.DORO, line=3), 128, 158, 170, 144)
+    p.text("大明星多罗", 128, 64, 36, WHITE)
 
 
 @prop(cells=(2, 1), wall=inset(16, 16, 32))

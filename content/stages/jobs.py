@@ -20,7 +20,7 @@ def write_tile_set(out, folder, tile_set):
 
 
 def maps(out, place):
-    """A place's maps and the props that they share. Each has its own ground tiles: few need the same edges."""
+    """A place's maps and the props that they share. Each has its own tiles for what lies flat: few need the same."""
     folder = f"gameScene/map/{place}"
     prop_set, pictures = TileSet(f"{place}_props", 1), {}
     for stage in map(load, map_names(place)):

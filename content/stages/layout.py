@@ -1,10 +1,13 @@
 """Reads a map's grid: what ground each cell has, what stands on it, and where the marks are."""
 
+import functools
 import random
 from collections import Counter, defaultdict
 from typing import NamedTuple
 
-from places.things import BIN_TYPE, DOOR_TYPE, Plot, Prop, Terrain
+from places.ground import THICKET
+from places.markings import MARKINGS
+from places.things import BIN_TYPE, DOOR_TYPE, Plot, Prop, Terrain, whole_plot
 
 from .floor import Floor
 from .geometry import CELL, Point, Rect, StageError
@@ -13,7 +16,14 @@ START, CHEST = "@", "$"
 MARKS = START + "0123456789"
 ROAMERS = {"g": "gummy", "j": "jelly"}
 SCENERY_HEADROOM = 50  # the top of a scenery's box, which stops nobody
+# The cells (across, down) between any two markings, and between two alike, so that a screen seldom shows both.
+MARKING_GAP, TWIN_GAP = (2, 1), (8, 4)
 SIDES = {"N": (0, -1), "E": (1, 0), "S": (0, 1), "W": (-1, 0)}
+
+
+def block(column, row, width, height, margin=(0, 0)):
+    return {(column + x, row + y) for x in range(-margin[0], width + margin[0])
+            for y in range(-margin[1], height + margin[1])}
 
 
 class Placed(NamedTuple):
@@ -50,7 +60,8 @@ class Layout:
         self._chance = random.Random(seed)
         self._place_things()
         self.ground = {cell: self._ground_at(cell) for cell in self.glyphs}
-        self._strew_litter()
+        self._wood_behind_roofs()
+        self._strew_litter(self._spread_markings())
         self.floor = Floor(self.bounds, self._walls(), self._obstacles(), self.mark(START))
 
     def mark(self, glyph):
@@ -69,20 +80,21 @@ class Layout:
                 raise StageError(f"this place has no '{glyph}' (grid row {row + 1})")
             elif not isinstance(thing, Terrain) and (column, row) not in taken:
                 width, height = self._plot_size(column, row, thing, taken)
-                taken |= {(column + x, row + y) for x in range(width) for y in range(height)}
+                taken |= block(column, row, width, height)
                 # Large things take turns and small ones are drawn by lot; either way no two in a row are alike.
                 variants = thing.variants if isinstance(thing, Prop) else len(thing.animations)
-                counts[glyph] += 1 if thing.cells[0] > 1 and glyph in counts else self._chance.randrange(1,
-                                                                                                         max(2,
-                                                                                                             variants))
+                takes_turns = thing.cells[0] > 1 and glyph in counts
+                counts[glyph] += 1 if takes_turns else self._chance.randrange(1, max(2, variants))
                 plot = Plot(width * CELL, height * CELL, counts[glyph] % variants, self._joins(column, row, thing))
                 (self.props if isinstance(thing, Prop) else self.scenery).append(Placed(thing, column, row, plot))
 
     def _continue_marking(self, column, row):
         """A line painted on the ground runs on beneath a mark."""
         for dx, dy in (SIDES["E"], SIDES["S"]):
-            before, after = (self.legend.get(self.glyphs.get((column + way * dx, row + way * dy))) for way in (-1, 1))
-            if before is after and isinstance(before, Prop) and before.on and not before.wall:
+            farther, before, after, beyond = (self.legend.get(self.glyphs.get((column + way * dx, row + way * dy)))
+                                              for way in (-2, -1, 1, 2))
+            is_line = before is after and before in (farther, beyond)
+            if is_line and isinstance(before, Prop) and before.on and not before.wall:
                 return self.props.append(Placed(before, column, row, Plot(CELL, CELL)))
 
     def _plot_size(self, column, row, thing, taken):
@@ -125,12 +137,44 @@ class Layout:
                     if not ground.solid and not getattr(self.legend[self.glyphs[other]], "wall", None):
                         votes[ground] += (1.2 if dx else 1) / distance
                     break
-        return max(votes or [self.legend["."]], key=votes.get)
+        return max(votes, key=votes.get) if votes else self._commonest_ground
 
-    def _strew_litter(self):
-        for (column, row), glyph in self.glyphs.items():
+    @functools.cached_property
+    def _commonest_ground(self):
+        grounds = Counter(map(self.legend.get, self.glyphs.values()))
+        return max((thing for thing in grounds if isinstance(thing, Terrain) and not thing.solid), key=grounds.get)
+
+    def _wood_behind_roofs(self):
+        """Otherwise the paving that a house stands on shows between its sloping roof and the trees."""
+        for placed in self.props:
+            roof = placed.column, placed.row, placed.plot.width // CELL, placed.plot.height // CELL - 1
+            if placed.thing.wall is whole_plot and THICKET in map(self.ground.get, block(*roof, (1, 1))):
+                self.ground.update(dict.fromkeys(block(*roof), THICKET))
+
+    def _is_bare(self, cell, ground):
+        return self.legend.get(self.glyphs.get(cell)) is ground
+
+    def _spread_markings(self):
+        """Lays each ground's markings wherever there is room, the largest first. Gives the cells that they cover."""
+        covered, crowded, near_twin, uses = set(), set(), defaultdict(set), Counter()
+        for column, row in self._chance.sample(list(self.glyphs), len(self.glyphs)):
             ground = self.ground[column, row]
-            if self.legend.get(glyph) is ground and ground.litter and self._chance.random() < ground.littered:
+            for marking in sorted(MARKINGS.get(ground, ()), key=lambda marking: (-marking.cells[1], uses[marking])):
+                cells = block(column, row, *marking.cells)
+                if cells & crowded or cells & near_twin[marking] or not all(self._is_bare(c, ground) for c in cells):
+                    continue
+                plot = Plot(*(side * CELL for side in marking.cells), uses[marking] % marking.variants)
+                self.props.append(Placed(marking, column, row, plot))
+                uses[marking] += 1
+                covered |= cells
+                crowded |= block(column, row, *marking.cells, MARKING_GAP)
+                near_twin[marking] |= block(column, row, *marking.cells, TWIN_GAP)
+        return covered
+
+    def _strew_litter(self, covered):
+        for (column, row), ground in self.ground.items():
+            is_free = self._is_bare((column, row), ground) and (column, row) not in covered
+            if is_free and ground.litter and self._chance.random() < ground.littered:
                 plot = Plot(CELL, CELL, self._chance.randrange(ground.litter.variants))
                 self.props.append(Placed(ground.litter, column, row, plot))
 

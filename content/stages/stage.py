@@ -97,6 +97,5 @@ class Stage:
         stop the camera too."""
         overhang = 4 * TILE
         self.add("Camera Collision", Rect(-overhang, -overhang, self.layout.bounds.width + 2 * overhang,
-                                          overhang + TILE),
-                 {"State": ON})
+                                          overhang + TILE), {"State": ON})
         self.visible = Rect(self.visible.x, TILE, self.visible.width, self.visible.bottom - TILE)

@@ -7,7 +7,7 @@ from xml.etree import ElementTree
 import numpy as np
 
 from .geometry import TILE
-from .tiles import COLUMNS, MARGIN, SPACING
+from .tiles import COLUMNS, FLAT_LAYERS, MARGIN, SPACING
 
 
 def _element(parent, tag, **attributes):
@@ -37,7 +37,7 @@ def map_file(stage, layers, ground_set, prop_set):
     for name, tiles in layers.items():
         gids = np.zeros((rows, columns), "<u4")
         for (column, row), tile in tiles.items():
-            gids[row, column] = (ground_set if name == "Ground" else prop_set).gid(tile)
+            gids[row, column] = (ground_set if name in ("Ground", *FLAT_LAYERS) else prop_set).gid(tile)
         data = _element(_element(root, "layer", name=name, width=columns, height=rows), "data", encoding="base64",
                         compression="zlib")
         data.text = base64.b64encode(zlib.compress(gids.tobytes())).decode()
