@@ -119,7 +119,8 @@ def marks(out):
     out.png("partnerScene/040_icon_xb_yizhuangbei.png", in_use_badge())
     out.png("weaponScene/030_pic_ace.png", word_badge("ACE", PURPLE, GILDED))
     out.png("weaponScene/030_pic_new.png", word_badge("NEW", TOMATO, WHITE))
-    out.png("weaponScene/030_icon_xbqiang_bg.png", slot_frame())
+    for screen in "weaponScene", "partnerScene":
+        out.png(f"{screen}/030_icon_xbqiang_bg.png", slot_frame())
     out.png("partnerScene/040_icon_xb_tb_r.png", Picture(260, 160).place(focus_frame(248, 148), (130, 81)))
     out.png("shopScene/000_icon_xb_bg.png", card_frame(PURPLE, rim=BISCUIT))
 

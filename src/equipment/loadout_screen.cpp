@@ -103,7 +103,7 @@ void LoadoutScreen::chooseSlot() {
     subButtons->cards().front()->setVisible(false);
     slotChoice = background->add(group(), {.z = Backdrop::OVER_CARDS});
     for (int slot = 0; slot < std::ssize(SLOT_CORNERS); ++slot) {
-        slotChoice->add(framed(art::SLOT_FRAME, slotPicture(slot)), {.anchor = BottomLeft, .at = SLOT_CORNERS[slot]});
+        slotChoice->add(framed(slotFrame(), slotPicture(slot)), {.anchor = BottomLeft, .at = SLOT_CORNERS[slot]});
     }
     slotCursor = slotChoice->add(picture("partnerScene/040_icon_xb_tb_r.png"), {.anchor = BottomLeft});
     slotCursor->run(pulse());

@@ -25,6 +25,7 @@ protected:
     virtual std::string subButtonDescription() const = 0;
     virtual bool canLeaveSubButton() const { return true; }
     virtual void pressSubButton() = 0;
+    virtual std::string slotFrame() const { return art::SLOT_FRAME; }
     virtual std::string slotPicture(int slot) const = 0;
     virtual void putIntoSlot(int slot) = 0;
 

@@ -53,6 +53,7 @@ private:
     bool canLeaveSubButton() const override { return !isAtTopLevel(); }
     void pressSubButton() override;
     void deployOrWithdraw();
+    std::string slotFrame() const override { return "partnerScene/030_icon_xbqiang_bg.png"; }
     std::string slotPicture(int slot) const override;
     void putIntoSlot(int slot) override;
     void levelUp();
