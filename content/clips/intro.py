@@ -128,8 +128,7 @@ def curtain_call(film):
     film.prop("hill", Picture().flat(ellipse(0, 0, 800, 120), LAWN, 3), (0, -300), detail=0.6)
     for number, x in (GORM, -490), (DORO, 490), (VELNA, -335), (TIKK, 335), (TEVO, -175), (PIM, 175), (0, 0):
         film.actor(f"friend{number}", friend_rig(number, 1), (x, -236 - abs(x) / 30), 0.72 if number else 0.84,
-                   "victory",
-                   skins=() if number else ["qiang_10"])
+                   "victory", skins=() if number else ["qiang_10"])
         film.spring_up(f"friend{number}", CURTAIN_CALL + abs(x) / 1400)
     logo = film.prop("logo", logo_picture(), (0, 222))
     film.play.scale(logo, {CURTAIN_CALL + 0.2: 0, CURTAIN_CALL + 0.6: 0.92}, OVERSHOOT)

@@ -7,6 +7,7 @@ from kit.palette import CREAM, GOLD, MINT, ORANGE, SKY, TOMATO, YELLOW
 from menus import things
 from menus.scenes import TIKK
 from menus.style import GILDED, awning, lettering, ribbon, rosette
+from tables.quoted import REWARD_CHEESE, quoted_values
 
 from .film import Film, friend_rig
 
@@ -65,12 +66,12 @@ def feast(film, cloth, cheese):
     film.actor("tikk", friend_rig(TIKK, 1), (410, FLOOR - 10), 1.1, "victory", "victory")
     brand = ribbon(Picture(), 0, -84, 300, 56, TOMATO).text("SQUEAKY CHEESE", 0, -84, 32, line=2.5, spacing=3)
     film.spring_up(film.prop("brand", lettering(brand, "吱吱奶酪", 0, 10, 124, GILDED), (0, 214)), FEAST + 0.3)
-    seal = film.prop("seal", lettering(rosette(Picture(), 0, 0, 76, MINT), "+20", -2, 0, 62), (200, 10), rotate=-12)
-    film.spring_up(seal, FEAST + 1)
+    seal = lettering(rosette(Picture(), 0, 0, 76, MINT), f"+{REWARD_CHEESE}", -2, 0, 62)
+    film.spring_up(film.prop("seal", seal, (200, 10), rotate=-12), FEAST + 1)
     scatter(play, [little_star(GOLD, 14), twinkle(WHITE, 18)] * 4, 190, FEAST + 1.1, FEAST + 1.8, (200, 10), spin=160)
 
 
-@job(seconds=3)
+@job(inputs=[quoted_values], seconds=3)
 def reward(out):
     film, cloth, cheese = Film(END), tablecloth(), Picture().place(things.cheese(1.6), (0, 76), 2.2)
     race(film, cloth, cheese)

@@ -193,8 +193,7 @@ def go_bald(puppet, stance):
     """Its icing blows off; bald and ashamed, it does a vanishing trick."""
     bald = Pose(stretch=0.92, grip=-20).but(hands=(-0.3, 0, 2.2))
     death = puppet.act("dead", 0.9, {0: stance, 0.1: Pose(stretch=1.2, jump=25).but(hands=HANDS_UP), 0.3: bald,
-                                     0.6: bald.but(stretch=0.8)},
-                       {0: "scared", 0.25: "uh-oh"})
+                                     0.6: bald.but(stretch=0.8)}, {0: "scared", 0.25: "uh-oh"})
     death.move("top", arc_keys(0, 0.65, (0, 0), (-150, -140), 230), LINEAR).rotate("top", {0: 0, 0.65: 160}, LINEAR)
     puppet.vanish(death, 0.66)
     death.show("shadow", {0.66: None})

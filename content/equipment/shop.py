@@ -11,6 +11,7 @@ from menus.style import (SCREEN_WIDTH, awning, caption, drop_shadow, lettering, 
                          well)
 from menus.things import biscuit_heap, cheese
 from rescue.items import item_picture
+from tables.quoted import CHILI_SECONDS, PACK_SIZE, STORM_SECONDS, quoted_values
 
 from .cards import card, card_window, cut_out
 from .furniture import SWEETS, bare_room, courses, dusk, floor, jar, name_board, pendant, shelf, wall_area
@@ -26,8 +27,9 @@ class Ware(NamedTuple):
 
 WARES = {
     11: Ware(4, "UFO支援", "UFO Support", ("飞碟扫荡全屏小怪", "Zaps the small fry in sight"), PURPLE),
-    12: Ware(5, "暴风遥控器", "Storm Remote", ("冻住敌人10秒", "Freezes foes for 10 s"), SKY),
-    13: Ware(6, "地狱辣椒", "Hell Chili", ("20秒无敌，更快更猛", "Safe, fast and fierce for 20 s"), GOLD),
+    12: Ware(5, "暴风遥控器", "Storm Remote", (f"冻住敌人{STORM_SECONDS}秒", f"Freezes foes for {STORM_SECONDS} s"), SKY),
+    13: Ware(6, "地狱辣椒", "Hell Chili",
+             (f"{CHILI_SECONDS}秒无敌，更快更猛", f"Safe, fast and fierce for {CHILI_SECONDS} s"), GOLD),
 }
 COUNTER_ORIGIN = 640, 315
 COUNTER_TOP = 338
@@ -37,7 +39,7 @@ def icon(item):
     ware = WARES[item]
     p = card(ware.colour).fill(card_window() & rect(0, 148, 200, 52), shade(ware.colour, 1.6))
     lettering(p.place(cut_out(item_picture(item), 112, 84), (96, 101)), ware.chinese, 100, 165, 25, fit=140)
-    return lettering(rosette(p, 163, 76, 17, TOMATO), "x3", 162, 76, 20)
+    return lettering(rosette(p, 163, 76, 17, TOMATO), f"x{PACK_SIZE}", 162, 76, 20)
 
 
 def leaflet(p, item, x, y):
@@ -95,7 +97,7 @@ def store():
     return name_board(p, "宝物商店", "ITEM SHOP", PURPLE, x=720, y=640)
 
 
-@job(seconds=2)
+@job(inputs=[quoted_values], seconds=2)
 def shop(out):
     out.png("shopScene/room.png", store())
     out.png("shopScene/result_banner.png", ribbon(Picture(660, 100), 330, 50, 560, 58, PURPLE))

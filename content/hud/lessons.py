@@ -68,8 +68,7 @@ def opening_a_chest():
     loot = [(biscuit(), x, y, 1, x) for x, y in ((10, 40), (166, 52), (196, 4), (-20, -4))]
     return arrange(lawn(), [(chest_rays(150), 90, -10, 1),
                             (chest().pose("2_open", 0.4, show={f"spare{index}": None for index in range(5)}), 90, -110,
-                             1.35), *loot,
-                            (portraits.weapon(20), 62, 46, 0.75, 10), (twinkle(WHITE, 16), 176, 88, 1),
+                             1.35), *loot, (portraits.weapon(20), 62, 46, 0.75, 10), (twinkle(WHITE, 16), 176, 88, 1),
                             (hero(view=2, mood="happy"), -140, -108, 0.68)])
 
 

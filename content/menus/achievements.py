@@ -8,6 +8,7 @@ from kit import *
 from kit.palette import BISCUIT, BLUE, CREAM, GOLD, GREEN, MINT, ORANGE, PINK, PURPLE, RED, SKY, STEEL, TOMATO, YELLOW
 from places import story_props
 from rescue.items import item_picture
+from tables.quoted import ACHIEVEMENT_TARGETS, quoted_values
 from weapons import foods
 
 from . import things
@@ -65,6 +66,19 @@ def badge(name, colour):
     return symbol(Picture(), name, 0, 0, 50, colour)
 
 
+def ranked(title, english, subject, *arguments):
+    """A heading whose medal shows the achievement's target."""
+    return title, english, subject(ACHIEVEMENT_TARGETS[title], *arguments)
+
+
+def lone_gun(target, weapon):
+    return [gun(weapon, -8, 10), medal(target)]
+
+
+def family(target):
+    return [at(badge("heart", PINK), size=112), *team(target, GOLD, TEVO, VELNA, PIM, 0)]
+
+
 def headings():
     """In the order of their ids: the title, its English, and what is shown; grouped by colour."""
     gummy, bomb = foe(GUMMY, skin=("3_red",)), story_props.bomb().pose("2_off")
@@ -105,24 +119,29 @@ def headings():
              ("猫鼠一家亲", "Cat and mouse"), ("流浪猫", "The stray"))
     friends = [(*name, [at(head(number), size=104), at(badge("heart", TOMATO), 42, -30, 30, -12)])
                for number, name in enumerate(names, 1)] + [
-        ("好伙伴", "Good company", team("10", BRONZE, DORO, TIKK)),
-        ("同仇敌忾", "Side by side", team("20", BRONZE, TEVO, VELNA, PIM)),
-        ("精英团队", "The elite", team("50", STEEL, TIKK, GORM, TEVO)),
-        ("复仇猫联盟", "League of cats", team("80", GOLD, GORM, DORO, VELNA, 0)),
-        ("完美幸福生活", "Happy ever after", [at(badge("heart", PINK), size=112), *team("120", GOLD, TEVO, VELNA, PIM, 0)]),
+        ranked("好伙伴", "Good company", team, BRONZE, DORO, TIKK),
+        ranked("同仇敌忾", "Side by side", team, BRONZE, TEVO, VELNA, PIM),
+        ranked("精英团队", "The elite", team, STEEL, TIKK, GORM, TEVO),
+        ranked("复仇猫联盟", "League of cats", team, GOLD, GORM, DORO, VELNA, 0),
+        ranked("完美幸福生活", "Happy ever after", family),
     ]
     arms = [
-        ("打成筛子", "Full of holes", prized(13)), ("BOMB!!!", "Kaboom", prized(23)), ("彩虹鸟", "Rainbow bird", prized(32)),
+        ("打成筛子", "Full of holes", prized(13)), ("BOMB！！！", "Kaboom", prized(23)), ("彩虹鸟", "Rainbow bird", prized(32)),
         ("热辣四射", "Red hot", prized(41)), ("喧哗刺客", "A noisy assassin", prized(51)),
-        ("机关枪达人", "Machine-gun pro", rack("20", STEEL, 10, 11)), ("机关枪王牌", "Machine-gun ace", rack("55", GOLD, 12, 13)),
-        ("霰弹枪达人", "Shotgun pro", rack("20", STEEL, 20, 21)), ("霰弹枪王牌", "Shotgun ace", rack("60", GOLD, 22, 23)),
-        ("激光枪达人", "Laser pro", rack("15", STEEL, 30, 31)), ("激光枪王牌", "Laser ace", rack("40", GOLD, 31, 32)),
-        ("喷枪达人", "Sprayer pro", [gun(40, -8, 10), medal("16")]), ("榴弹达人", "Grenade pro", [gun(50, -8, 10), medal("9")]),
+        ranked("机关枪达人", "Machine-gun pro", rack, STEEL, 10, 11),
+        ranked("机关枪王牌", "Machine-gun ace", rack, GOLD, 12, 13),
+        ranked("霰弹枪达人", "Shotgun pro", rack, STEEL, 20, 21),
+        ranked("霰弹枪王牌", "Shotgun ace", rack, GOLD, 22, 23),
+        ranked("激光枪达人", "Laser pro", rack, STEEL, 30, 31),
+        ranked("激光枪王牌", "Laser ace", rack, GOLD, 31, 32),
+        ranked("喷枪达人", "Sprayer pro", lone_gun, 40),
+        ranked("榴弹达人", "Grenade pro", lone_gun, 50),
     ]
     names = ("埃及艳后", "Queen of the Nile"), ("千年之前", "Ages ago"), ("超级英雄", "Superhero"), ("超人来啦！", "Up and away!")
     outfits = [(*name, [at(portraits.costume(number), size=112)]) for number, name in enumerate(names, 401)]
     groups = (BLUE, story), (ORANGE, feasts), (TOMATO, hunts), (MINT, friends), (PURPLE, arms), (PINK, outfits)
-    return [(colour, *entry) for colour, entries in groups for entry in entries]
+    looks = {entry[0]: (colour, *entry) for colour, entries in groups for entry in entries}
+    return [looks[title] for title in ACHIEVEMENT_TARGETS]
 
 
 def heading(colour, chinese, english, subject):
@@ -138,9 +157,8 @@ def card():
     well(plate(p, rect(5, 10, CARD_WIDTH - 10, CARD_HEIGHT - 14, 30), BISCUIT, shine=False), face, CREAM)
     paw_prints(p, face, alpha(BISCUIT, 0.14), 70)
     well(p, rect(28, 256, 234, 136, 16), DUSK).fill(rect(40, 323, 210, 2), alpha(WHITE, 0.12))
-    well(p, rect(28, 84, 234, 164, 16), light(DUSK, 0.1)).place(things.trophy().silhouette(alpha(WHITE, 0.12)),
-                                                                (145, 124),
-                                                          0.62)
+    watermark = things.trophy().silhouette(alpha(WHITE, 0.12))
+    well(p, rect(28, 84, 234, 164, 16), light(DUSK, 0.1)).place(watermark, (145, 124), 0.62)
     return well(p, rect(86, 33, 168, 34, 17)).place(things.trophy(4.5), (54, 51), 0.42)
 
 
@@ -154,8 +172,7 @@ def rewards():
     pictures = {"1nailao": things.cheese(4), "2binggan": biscuit(1.5)}
     pictures |= {name: item_picture(item) for item, name in enumerate(("3ufo", "4yaokongqi", "5lajiao"), 11)}
     return pictures | {name: material(item, 1.5)
-                       for item,
-                       name in enumerate(("6yumao", "7zhubao", "8pige", "9suiyin", "10tiesi", "11tongsi"), 101)}
+                       for item, name in enumerate(("6yumao", "7zhubao", "8pige", "9suiyin", "10tiesi", "11tongsi"), 101)}
 
 
 def notice():
@@ -175,7 +192,7 @@ def notice():
     return rig
 
 
-@job(each=range(BATCHES), seconds=4)
+@job(each=range(BATCHES), inputs=[quoted_values], seconds=4)
 def pictures(out, batch):
     for number, look in list(enumerate(headings(), 1))[batch::BATCHES]:
         out.png(f"{FOLDER}_{number}.png", heading(*look))

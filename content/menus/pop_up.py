@@ -11,6 +11,7 @@ from effects.throws import pop, scatter
 from kit import *
 from kit.palette import BISCUIT, BLUE, CREAM, GOLD, MINT, ORANGE, PURPLE, SKY, STEEL, TOMATO, YELLOW
 from places import buildings, nature
+from tables.quoted import REWARD_CHEESE, quoted_values
 
 from . import things
 from .hub import chevron
@@ -174,8 +175,7 @@ def pop_up():
     rig = Rig(layered=True)
     rig.bone("panel")
     rig.part("rays", Picture().fill(rays(0, 0, 520), radial((0, 0), 520, YELLOW, alpha(GOLD, 0.55), alpha(GOLD, 0))),
-             "panel",
-             (0, TOP / 2), local=True, hidden=True, detail=0.4)
+             "panel", (0, TOP / 2), local=True, hidden=True, detail=0.4)
     rope = ropes(Picture(), [(0, 0)], 330)
     for side in -1, 1:
         rig.part(f"rope{side}", rope, "panel", (side * 250, TOP + 4), local=True)
@@ -258,7 +258,7 @@ def video_poster():
     sunburst(plate(p, poster, ORANGE, shine=False), poster.grown(-5), (100, 96), ORANGE, 16)
     p.place(sticker(Picture().place(things.television(), scale=1.3)), (104, 88))
     caption(p, "看视频，得奶酪", "Watch a clip for cheese", 330, 140, 36, GILDED)
-    lettering(p.place(things.cheese(4), (286, 84), 0.55), "+20", 358, 82, 42)
+    lettering(p.place(things.cheese(4), (286, 84), 0.55), f"+{REWARD_CHEESE}", 358, 82, 42)
     return key_pair(p, 326, 36, "ok")
 
 
@@ -291,7 +291,7 @@ def menu(out):
         out.png(f"menuScene/080_icon_caidan_{name}.png", icon_button(*look))
 
 
-@job
+@job(inputs=[quoted_values])
 def offers(out):
     with Atlas(out, "recommendScene/offers") as atlas:
         atlas.add("recommendScene/096_ani_xiajiantou", offer_arrow("推荐", "Suggested", TOMATO, "down"))

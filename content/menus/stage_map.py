@@ -131,15 +131,13 @@ def postcards():
             (hero("victory", 0.62, mood="fierce"), 172, 46, 0.37)]),
         ("追击", "The chase", outdoors(DAY, ROAD, "city"), [
             (prop(street.bus), 96, 94, 0.3), (prop(street.cones), 172, 78, 0.32), (puff_of_dust(16), 180, 62, 1),
-            (fleeing, 252, 54, 0.31),
-            (sweat(), 200, 168, 1.3), (running(12, "fierce"), 92, 48, 0.35)]),
+            (fleeing, 252, 54, 0.31), (sweat(), 200, 168, 1.3), (running(12, "fierce"), 92, 48, 0.35)]),
         ("大对决", "The showdown", outdoors(SUNSET, PAVING), [
             (prop(buildings.town_hall), 170, 100, 0.24), (firing(32), 72, 46, 0.42), (foe(OVERLORD), 258, 48, -0.31),
             (bang(RED, 34), 156, 112, 1), (mark("VS"), 154, 112, 0.9, 8)]),
         ("街区的炸弹", "A bomb in town", outdoors(DAY, "#D98A6A"), [
             (prop(buildings.school), 140, 100, 0.24), (prop(street.goal), 292, 92, 0.3), (bomb, 236, 56, 0.82),
-            (shocked, 98, 48, 0.36),
-            (mark("!"), 150, 150, 0.9, -10)]),
+            (shocked, 98, 48, 0.36), (mark("!"), 150, 150, 0.9, -10)]),
         ("争分夺秒", "Against the clock", outdoors(MIDNIGHT, ROAD, "city"), [
             (prop(buildings.office), 50, 96, 0.24), (fountain, 196, 84, 0.42), (prop(street.lamp), 312, 80, 0.5),
             (bomb, 262, 54, 0.66),

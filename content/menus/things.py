@@ -2,10 +2,10 @@
 
 from elements.drops import biscuit
 from kit import *
-from kit.palette import BISCUIT, CHARCOAL, CREAM, GOLD, MINT, ORANGE, RED, SKY, STEEL, TOMATO, YELLOW
+from kit.palette import BISCUIT, CHARCOAL, CREAM, GOLD, MINT, ORANGE, SKY, STEEL, TOMATO, YELLOW
 
 from .glyphs import glyph
-from .style import DUSK, sunburst
+from .style import sunburst
 
 
 def cheese(line=3):
@@ -46,15 +46,6 @@ def television(line=3):
     for y in 16, -1:
         p.flat(circle(39, y, 5), CREAM, line * 0.6)
     return p.line([(34, -16), (44, -16)], width=line * 0.7).line([(34, -23), (44, -23)], width=line * 0.7)
-
-
-def remote_control(line=3):
-    p = Picture(line=line).draw(box(0, 0, 46, 112, 16), DUSK, depth=5).flat(circle(0, 16, 17), STEEL, line * 0.6)
-    for direction, turn in ("right", 0), ("up", 90), ("left", 180), ("down", 270):
-        p.fill(glyph(direction, *polar(12, turn, (0, 16)), 5), INK)
-    for x, y, radius, colour in (0, 16, 7, MINT), (-10, -16, 6, TOMATO), (10, -16, 6, SKY), (0, 45, 3, RED):
-        p.flat(circle(x, y, radius), colour, line * 0.5)
-    return p.fill(glyph("paw", 0, -38, 15), alpha(WHITE, 0.4))
 
 
 def tomato(line=3):

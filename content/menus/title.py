@@ -162,8 +162,7 @@ def horizon():
             p.place(soft_cloud(width, WHITE if x < 0 else "#E3C4F0"), (x, y))
         stand_on_world(p, [(tree(), -215, 4, 0.42), (prop(buildings.house, 1), -140, 4, 0.2),
                            (tree(nature.BLOSSOM[0]), -76, 4, 0.34), (prop(buildings.bakery), 0, 4, 0.2),
-                           (tree(), 76, 4, 0.34),
-                           (prop(buildings.shop), 142, 4, 0.2), (pine(), 200, 4, 0.34)])
+                           (tree(), 76, 4, 0.34), (prop(buildings.shop), 142, 4, 0.2), (pine(), 200, 4, 0.34)])
     return p
 
 
