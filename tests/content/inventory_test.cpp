@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "battle/ammo_counter.h"
 #include "battle/dialog_lines.h"
 #include "battle/scene_frame.h"
 #include "data/data_manager.h"
@@ -69,6 +70,7 @@ TEST_F(Inventory, EveryWeaponPartnerAndItemHasItsSmallPicture) {
         DataManager::weaponIdInGame[0] = weapon.id;
         expectFile(carriedWeaponPicture(0));
         battle.scene().initWeaponUI();
+        battle.scene().ammoCounter->initBulletNum(1, weapon.id);
     }
     for (int index = 0; index < PARTNER_COUNT; ++index) {
         DataManager::partnerIdInGame[0] = partnerAt(index);
@@ -76,6 +78,18 @@ TEST_F(Inventory, EveryWeaponPartnerAndItemHasItsSmallPicture) {
         battle.scene().hud->setPortrait(0, partnerAt(index));
     }
     for (const ItemInfo& item : DataManager::itemInfo) expectFile(smallItemIcon(item.id));
+    for (const ItemId item : {ItemId::UfoSupport, ItemId::StormRemote, ItemId::HellChili}) {
+        DataManager::itemNumInGame = {};
+        DataManager::itemCount(item) = 1;
+        battle.scene().itemWheel->updateItemNum();
+    }
+
+    DataManager::weaponIdInGame = {};
+    DataManager::partnerIdInGame = {};
+    for (const int slot : {0, 1}) {
+        expectFile(carriedWeaponPicture(slot));
+        expectFile(teamSlotPicture(slot));
+    }
 }
 
 TEST_F(Inventory, EveryLessonHasItsPicture) {
