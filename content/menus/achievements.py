@@ -148,7 +148,7 @@ def heading(colour, chinese, english, subject):
     p, window = Picture(244, 120), box(122, 57, 238, 108, 16)
     sunburst(well(p, window, colour), window, (184, 58), colour)
     p.place(sticker(Picture().fit(arrange(Picture(), subject), 0, 0, 106, 100), 2.5), (184, 60))
-    return caption(p, chinese, english, 68, 36, 25, fit=118)
+    return caption(p, chinese.replace("！", "!"), english, 68, 36, 25, fit=118)  # the wide mark leaves a gap
 
 
 def card():
