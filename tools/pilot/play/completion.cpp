@@ -27,6 +27,10 @@ bool hasEmptiedTheMap(int frames) {
     return frames > USUAL_VISIT || (BattleState::chestVector.empty() && BattleState::dropVector.size() < CRUMBS);
 }
 
+bool hasFilledHisPockets(int frames) {
+    return frames > LONGEST_VISIT || GameScene::getInstance()->battleCoins >= Achievement::info.at(RICHEST_BATTLE - 1).target;
+}
+
 class Completionist {
 public:
     explicit Completionist(Career& career) : career(career), walk(career.walk) {}
@@ -38,7 +42,8 @@ public:
         for (const WeaponId weapon : WEAPONS_TO_BUY) master(weapon);
         wearFullSets();
         while (!std::ranges::all_of(SuitOwnership::isBought, std::identity{})) farm(nextFreeMap());
-        earnRichestBattle();
+        career.orders.hasHadEnough = hasFilledHisPockets;
+        while (!Achievement::updateInfo.at(RICHEST_BATTLE - 1).completed) farm(LAST_FREE_MAP);
         for (int index = 0; index < PARTNER_COUNT; ++index) raiseToTop(partnerAt(index));
         career.shop();
     }
@@ -90,15 +95,6 @@ private:
             expect(walk.useCostume(costume.id));
             if (DataManager::wornSuit(SuitSlot::FullSet) != costume.id) walk.useCostume(costume.id);
         }
-    }
-
-    void earnRichestBattle() {
-        career.orders.hasHadEnough = [](int frames) {
-            return frames > LONGEST_VISIT ||
-                   GameScene::getInstance()->battleCoins >= Achievement::info.at(RICHEST_BATTLE - 1).target;
-        };
-        while (!Achievement::updateInfo.at(RICHEST_BATTLE - 1).completed) farm(LAST_FREE_MAP);
-        career.orders.hasHadEnough = hasEmptiedTheMap;
     }
 
     void raiseToTop(PartnerId partner) {

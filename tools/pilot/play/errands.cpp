@@ -92,15 +92,14 @@ Errands::Urge Errands::choose(int frames) {
     const bool hasTarget = BattleState::player->isShooting || !foes().empty();
     const bool hasHit = std::exchange(lastHitPoints, hitPoints) != hitPoints;
     framesWithoutHit = hasHit || !hasTarget ? 0 : framesWithoutHit + frames;
-    const Urge toShoot = framesWithoutHit < LONGER_THAN_A_RELOAD ? Urge::Strong : Urge::Desperate;
+    const Urge pressing = framesWithoutHit < LONGER_THAN_A_RELOAD ? Urge::Strong : Urge::Desperate;
     std::erase_if(framesSpentOn, [](const auto& entry) { return entry.first.expired(); });
     if (isFreeMap()) {
-        if (collectDrop(WORTH_A_DETOUR) || fetchChest()) return Urge::Strong;
-        if (collectDrop(1)) return Urge::Mild;
-        if (seekShot()) return toShoot;
-        return breakBin() || roam() ? Urge::Mild : Urge::None;
+        if (collectDrop(WORTH_A_DETOUR) || fetchChest() || returnToSwarm()) return pressing;
+        if (pressing == Urge::Desperate && seekShot()) return pressing;
+        return collectDrop(1) || seekShot() ? Urge::Strong : Urge::None;
     }
-    if (seekShot()) return toShoot;
+    if (seekShot()) return pressing;
     if (collectDrop(1)) return Urge::Mild;
     if (isFencedIn() || hasShot()) return Urge::None;
     return fetchChest() || breakBin() || followArrow() ? Urge::Strong : Urge::None;
@@ -170,11 +169,10 @@ bool Errands::followArrow() {
     return target && (routeTo({*target, TOUCH_REACH}) || routeTo({*target, CHEST_REACH}));
 }
 
-bool Errands::roam() {
-    const auto& zones = BattleState::bornZoneVector;
-    const auto gap = [](const auto& zone) { return distance(heroPlace(), zone->getRect().center()); };
-    const auto nearest = std::ranges::min_element(zones, {}, gap);
-    return nearest != zones.end() && routeTo({(*nearest)->getRect().center(), ROAM_REACH});
+bool Errands::returnToSwarm() {
+    if (BattleState::bornZoneVector.empty()) return false;
+    const Rect swarm = BattleState::bornZoneVector.back()->getRect();
+    return !swarm.contains(heroPlace()) && routeTo({swarm.center(), ROAM_REACH});
 }
 
 bool Errands::pursue(std::vector<Object> candidates, std::optional<float> reach, float farthest) {

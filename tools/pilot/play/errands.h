@@ -13,7 +13,7 @@ class MapObject;
 bool isFencedIn();
 
 // Decides where the hero should go next on one map: to a shot at an enemy, to drops, chests and bins, and after the
-// guide arrow. On a free map, which has no arrow, he goes for every chest and then stays where the enemies appear.
+// guide arrow. On a free map, which has no arrow, he goes for every chest and then stays with its last swarm.
 class Errands {
 public:
     // How much a pixel of the way is worth against the danger on it.
@@ -36,7 +36,7 @@ private:
     bool fetchChest();
     bool breakBin();
     bool followArrow();
-    bool roam();
+    bool returnToSwarm();
 
     // Routes to the nearest of the candidates that is no longer a walk than `farthest`. Without a reach it is to be
     // shot. One that takes too long is given up for good.
