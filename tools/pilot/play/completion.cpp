@@ -28,7 +28,8 @@ bool hasEmptiedTheMap(int frames) {
 }
 
 bool hasFilledHisPockets(int frames) {
-    return frames > LONGEST_VISIT || GameScene::getInstance()->battleCoins >= Achievement::info.at(RICHEST_BATTLE - 1).target;
+    return frames > LONGEST_VISIT ||
+           GameScene::getInstance()->battleCoins >= Achievement::info.at(RICHEST_BATTLE - 1).target;
 }
 
 class Completionist {
@@ -43,6 +44,7 @@ public:
         wearFullSets();
         while (!std::ranges::all_of(SuitOwnership::isBought, std::identity{})) farm(nextFreeMap());
         career.orders.hasHadEnough = hasFilledHisPockets;
+        career.orders.style.fetchesChests = false;
         while (!Achievement::updateInfo.at(RICHEST_BATTLE - 1).completed) farm(LAST_FREE_MAP);
         for (int index = 0; index < PARTNER_COUNT; ++index) raiseToTop(partnerAt(index));
         career.shop();

@@ -96,8 +96,7 @@ Errands::Urge Errands::choose(int frames) {
     std::erase_if(framesSpentOn, [](const auto& entry) { return entry.first.expired(); });
     if (isFreeMap()) {
         if (collectDrop(WORTH_A_DETOUR) || fetchChest() || returnToSwarm()) return pressing;
-        if (pressing == Urge::Desperate && seekShot()) return pressing;
-        return collectDrop(1) || seekShot() ? Urge::Strong : Urge::None;
+        return seekShot() || collectDrop(1) ? pressing : Urge::None;
     }
     if (seekShot()) return pressing;
     if (collectDrop(1)) return Urge::Mild;
@@ -153,7 +152,7 @@ bool Errands::fetchChest() {
         const bool isNoticed = isFreeMap() || distance(heroPlace(), chest.position()) < NOTICED_WITHIN;
         return chest.isActive && chest.getStage() == ChestStage::Closed && isNoticed;
     });
-    return pursue(chests, CHEST_REACH, isFreeMap() ? ANY_WAY : FARTHEST);
+    return fetchesChests && pursue(chests, CHEST_REACH, isFreeMap() ? ANY_WAY : FARTHEST);
 }
 
 bool Errands::breakBin() {

@@ -20,7 +20,8 @@ public:
     // He is desperate when he has long hit nothing in a fight.
     enum class Urge { None, Mild, Strong, Desperate };
 
-    Errands(const GameScene& scene, FloorPlan& floor) : scene(scene), floor(floor) {}
+    Errands(const GameScene& scene, FloorPlan& floor, bool fetchesChests)
+        : scene(scene), floor(floor), fetchesChests(fetchesChests) {}
 
     // Routes the floor to the errand. `frames` have passed since the last call.
     Urge choose(int frames);
@@ -44,6 +45,7 @@ private:
 
     const GameScene& scene;
     FloorPlan& floor;
+    bool fetchesChests;
     std::weak_ptr<MapObject> pursued;
     // Only ever looked up, so its order by address decides nothing.
     std::map<std::weak_ptr<MapObject>, int, std::owner_less<>> framesSpentOn;

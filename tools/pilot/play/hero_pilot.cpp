@@ -48,7 +48,12 @@ float worthNow(WeaponId id) {
 }  // namespace
 
 HeroPilot::HeroPilot(GameRun& game, const GameScene& scene, FightingStyle style, int seed)
-    : game(game), scene(scene), style(style), dice(seed), errands(scene, floor), lastChoiceFrame(game.frames()) {}
+    : game(game),
+      scene(scene),
+      style(style),
+      dice(seed),
+      errands(scene, floor, style.fetchesChests),
+      lastChoiceFrame(game.frames()) {}
 
 void HeroPilot::act() {
     const std::vector<Threat> threats = threatsInSight();

@@ -11,6 +11,7 @@ class GameRun;
 struct FightingStyle {
     Skill skill = Skill::Fair;
     bool switchesWeapons = true;
+    bool fetchesChests = true;
 };
 
 // Holds the remote while the hero is free to move on one map.
