@@ -174,6 +174,8 @@ private:
     // The show directs the hero's part in it.
     friend class UseItem;
 
+    enum class Cover { Ignored, Counts };
+
     bool isFinished() const { return playerStage == PlayerStage::Victory || playerStage == PlayerStage::Dead; }
     void faceFront();
     void finish(HeroAction lastAction);
@@ -182,9 +184,10 @@ private:
     void createWeapon();
     void updateFiring();
     std::shared_ptr<MapObject> getLockTarget();
-    std::shared_ptr<MapObject> findEnemy() const;
+    std::shared_ptr<MapObject> findEnemy(Cover cover = Cover::Ignored) const;
     std::shared_ptr<MapObject> findBin() const;
     bool canReach(const MapObject& object) const;
+    bool isBehindWall(const MapObject& object) const;
     void updateAttack(const MapObject& target);
     void fire();
     void createBullet();

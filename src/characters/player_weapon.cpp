@@ -123,14 +123,19 @@ std::shared_ptr<MapObject> Player::getLockTarget() {
         if (auto enemy = findEnemy()) target = std::move(enemy);
     }
     if (target && !canReach(*target)) target = nullptr;
+    // Or he would go on shooting into a wall while others beat him.
+    if (target && isBehindWall(*target)) {
+        if (auto enemy = findEnemy(Cover::Counts)) target = std::move(enemy);
+    }
     lockTarget = target;
     return target;
 }
 
-std::shared_ptr<MapObject> Player::findEnemy() const {
+std::shared_ptr<MapObject> Player::findEnemy(Cover cover) const {
     for (const auto& enemy : BattleState::enemyVector) {
         const bool isExposed = !enemy->isOnLauncher && enemy->getStage() != EnemyStage::Waking;
-        if (enemy->isFighting() && isExposed && canReach(*enemy)) return enemy;
+        if (!enemy->isFighting() || !isExposed || !canReach(*enemy)) continue;
+        if (cover == Cover::Ignored || !isBehindWall(*enemy)) return enemy;
     }
     return nullptr;
 }
@@ -145,6 +150,17 @@ std::shared_ptr<MapObject> Player::findBin() const {
 bool Player::canReach(const MapObject& object) const {
     return object.position().length() > kUnplacedRadius &&
            distance(position(), object.position()) <= static_cast<float>(weapon->range);
+}
+
+bool Player::isBehindWall(const MapObject& object) const {
+    constexpr float kShotStep = 20;
+    const Vec2 way = object.hitBoxCenter - hitBoxCenter;
+    const int steps = static_cast<int>(way.length() / kShotStep);
+    for (int step = 1; step < steps; ++step) {
+        const Vec2 point = hitBoxCenter + way.normalized() * (kShotStep * static_cast<float>(step));
+        if (touchesWall({point.x, point.y, 0, 0})) return true;
+    }
+    return false;
 }
 
 void Player::updateAttack(const MapObject& target) {

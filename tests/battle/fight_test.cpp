@@ -93,6 +93,15 @@ TEST(Fight, AZoneIsClearedByItsLastKeyEnemyAndPlaysItsCutsceneASecondLater) {
     EXPECT_EQ(GameScene::stage, BattleStage::Cutscene);
 }
 
+TEST(Fight, TheHeroTurnsFromAnEnemyBehindAWallToOneInTheOpen) {
+    TestBattle battle{{.objects = {wall(stripAt(150))}}};
+    const auto covered = battle.spawn(EnemyKind::Launcher, {300, 0});
+    battle.runUntil([&] { return battle.hero().lockTarget.lock() == covered; });
+    const auto open = battle.spawn(EnemyKind::Jelly, {-200, 0});
+    battle.runUntil([&] { return !open->isAlive(); }, 6s);
+    EXPECT_EQ(covered->hp, battle.fullHp(covered));
+}
+
 TEST(Fight, AFadingFenceStillHoldsTheHero) {
     TestBattle battle{{.objects = {battleZone(kZone)}}};
     battle.scene().activeTrigger(TriggerCommand::Activate, kZone);
