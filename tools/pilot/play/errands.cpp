@@ -100,8 +100,10 @@ Errands::Urge Errands::choose(int frames) {
     }
     if (seekShot()) return pressing;
     if (collectDrop(1)) return Urge::Mild;
-    if (isFencedIn() || hasShot()) return Urge::None;
-    return fetchChest() || breakBin() || followArrow() ? Urge::Strong : Urge::None;
+    // With no route at all he stands in a gap too narrow for the floor plan, and has to feel his way out.
+    if (isFencedIn() || hasShot()) return pressing == Urge::Desperate ? pressing : Urge::None;
+    if (fetchChest() || breakBin() || followArrow()) return Urge::Strong;
+    return scene.guideArrow->target ? Urge::Desperate : Urge::None;
 }
 
 bool Errands::routeTo(const Goal& goal) {

@@ -149,6 +149,7 @@ void FloorPlan::flood(Cell start, const Goal& goal) {
 }
 
 std::optional<float> FloorPlan::wayLeft(Vec2 place) const {
+    if (!routedGoal) return std::nullopt;
     const Cell cell = cellAt(place);
     // Leaving the wall counts double, so that every step away from it is a gain.
     const int spread = isFree(cell) ? 0 : LEAN;
