@@ -22,6 +22,8 @@ import time
 
 HUB, TITLE, SHOP = "0", "7", "10"
 KEYS_BY_SCREEN = {None: [], TITLE: ["Return"], HUB: ["Left", "Return"], SHOP: ["Return"]}
+# A small window is quick to draw in software.
+SHRINK_AND_FOCUS = ["search", "--name", "^Tamo$", "windowsize", "160", "90", "windowfocus"]
 ITEMS, TUTORIAL = "5", "8"
 RICH_PLAYER = {ITEMS: json.dumps({"itemNum": [9_000_000] * 2 + [0] * 9}), TUTORIAL: '{"introStage":6}'}
 PLAYER_KEY = ("300", "tvg735081", "player")
@@ -51,6 +53,8 @@ class Game:
             event, _, details = line.rstrip("\n").partition(": ")
             save_type, _, text = details.partition(" ")
             if event == "showing screen":
+                if self.screen is None:
+                    subprocess.run(["xdotool", *SHRINK_AND_FOCUS], check=False)
                 self.screen = details
             elif event == "loaded":
                 self.loaded.setdefault(save_type, text)
@@ -77,7 +81,7 @@ class Game:
                 self.kill()
                 sys.exit(f"the game did not get on (screen {self.screen}, exit code {self.process.returncode})")
             if keys := KEYS_BY_SCREEN.get(self.screen, ["Escape"]):
-                subprocess.run(["xdotool", "mousemove", "640", "360", "key", "--delay", "60", *keys], check=True)
+                subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
             time.sleep(0.1)
 
     def kill(self):
@@ -118,7 +122,7 @@ def run(program, folder, kills):
     totals = collections.Counter()
     for _ in range(kills):
         game = Game(program, folder)
-        game.saves_until_kill = random.randint(1, 3)
+        game.saves_until_kill = random.randint(1, 6)
         game.kill_delay = random.uniform(0, random.choice(LONGEST_DELAYS))
         game.shop_until(lambda: game.process.poll() is not None)
         game.kill()

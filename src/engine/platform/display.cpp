@@ -16,6 +16,12 @@ bool isUnseenDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
+// A dialog does not wrap its text, and grows wider than the screen.
+std::string inShortLines(std::string text) {
+    for (auto colon = text.find(": "); colon != std::string::npos; colon = text.find(": ")) text[colon + 1] = '\n';
+    return text;
+}
+
 void askForGlEs2() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -115,8 +121,9 @@ bool Display::showMessageBox(const std::string& title, const std::string& text) 
 }
 
 void showErrorBox(const std::string& title, const std::string& text) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // or the dialog would ignore Ctrl+C
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && !isUnseenDriver(SDL_GetCurrentVideoDriver())) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), inShortLines(text).c_str(), nullptr);
     }
     SDL_Quit();
 }
