@@ -16,6 +16,7 @@ using namespace engine;
 namespace {
 
 constexpr int DUMMY_COUNT = 3;
+constexpr EnemyKind DUMMY_KIND = EnemyKind::Jelly;
 constexpr float BULLET_STEP = 0.033f;  // seconds
 
 // Places count from the frame's lower left corner.
@@ -38,9 +39,19 @@ std::shared_ptr<Object> partyTo(const Contact& contact) {
 
 }  // namespace
 
+void WeaponDemo::preloadHero() {
+    const auto nowhere = Layer::create();
+    Player::create(nowhere)->loadRes();
+}
+
+void WeaponDemo::preloadDummy() {
+    const auto nowhere = Layer::create();
+    Enemy::create(nowhere, DUMMY_KIND)->loadRes();
+}
+
 void WeaponDemo::onWeaponDemoOpened() {
     for (int count = 0; count < DUMMY_COUNT; ++count) {
-        const auto dummy = Enemy::create(previewClip, EnemyKind::Jelly);
+        const auto dummy = Enemy::create(previewClip, DUMMY_KIND);
         dummy->setContent({});
         dummy->loadRes();
         dummy->createPhysicsBody();

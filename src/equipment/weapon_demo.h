@@ -19,6 +19,10 @@ class WeaponDemo : public PreviewFrame {
 public:
     explicit WeaponDemo(engine::Vec2 center) : PreviewFrame(center, "range") {}
 
+    // For building steps, so that no frame of the entry has to wait for the figures and their pictures.
+    static void preloadHero();
+    static void preloadDummy();
+
     // Brings on the hero and the dummies.
     void onWeaponDemoOpened();
     // Starts afresh with a weapon; before the frame has unfolded it only notes which.

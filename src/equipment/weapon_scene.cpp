@@ -69,6 +69,8 @@ void WeaponScene::updateLoading() {
         case 2: updateUnlock(); break;
         case 4: addWeapons(); break;
         case 10: addSubButtons(); break;
+        case 12: WeaponDemo::preloadHero(); break;
+        case 15: WeaponDemo::preloadDummy(); break;
         case 20: addDisplays(); break;
         case 23: isEntered = true; break;
         default: break;
