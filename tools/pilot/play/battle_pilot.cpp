@@ -165,11 +165,11 @@ Outcome BattlePilot::leaveByPauseMenu() {
     game.releaseAll();
     game.step();
     game.tap(Back);
-    // A skill or the hero's death may have come first.
+    // A skill, a line of the story or the hero's death may have come first.
     while (!GameRun::screen<PauseScene>()) {
         if (GameRun::screen<ResultScene>()) return confirmResult();
         if (isStuck()) return Outcome::Stuck;
-        game.tap(Back);
+        game.tap(BattleState::isDialog ? Enter : Back);
     }
     record.biscuits = GameScene::getInstance()->battleCoins;
     awaitPhase<PauseScene>(game, PauseScene::Phase::Choosing);
