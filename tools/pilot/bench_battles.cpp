@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iostream>
 
 #include "engine/graphics/texture.h"
 #include "engine/scene/director.h"
@@ -9,11 +10,12 @@
 #include "pilot/play/battle_pilot.h"
 #include "pilot/profiles.h"
 #include "pilot/screen_walk.h"
+#include "services/json_text.h"
 
 namespace {
 
 constexpr double MEGABYTE = 1024 * 1024;
-constexpr int FRAMES_BETWEEN_DRAWINGS = 100;
+constexpr int FRAMES_BETWEEN_DRAWINGS = 300;
 // Shares no factor with the number of stages, so each has its turn and the first few are already far apart.
 constexpr int STAGE_STRIDE = 7;
 
@@ -56,11 +58,12 @@ Report benchBattles(const PilotOptions& options, int count) {
         walk.startStage(StageRow::Story, battle * STAGE_STRIDE % STORY_STAGE_COUNT);
         const Outcome outcome = BattlePilot(game, {.seed = battle}).play().outcome;
         if (outcome == Outcome::Stuck) throw std::runtime_error("battle " + std::to_string(battle) + " has no end");
-        if (battle != FEWEST_BENCH_BATTLES && battle != count) continue;
+        if (battle % FEWEST_BENCH_BATTLES != 0 && battle != count) continue;
 
         walk.goToHub();
         game.step(FRAMES_BETWEEN_DRAWINGS);
         figures["last"] = memoryNow();
+        std::cout << "after " << battle << " battles: " << compactJson(figures["last"]) << std::flush;
         if (battle == FEWEST_BENCH_BATTLES) figures["first"] = figures["last"];
     }
     const double growth = figures["last"]["rss_mb"].asDouble() / figures["first"]["rss_mb"].asDouble() - 1;
