@@ -46,7 +46,11 @@ TEST_P(EachEnemy, IsShotDeadPaysOutAndIsFreed) {
     const std::weak_ptr<Enemy> enemy = BattleState::enemyVector.at(0);
     battle.runUntil([&] { return enemy.expired(); }, 15s);
     EXPECT_EQ(std::ssize(BattleState::dropVector), GetParam().coins);
-    EXPECT_FLOAT_EQ(battle.hero().exp, GetParam().exp * DataManager::playerLvAttribute[0].checkrate);
+    // A rich enough kill raises the hero a level, which starts his experience again.
+    const float gained = GetParam().exp * DataManager::playerLvAttribute[0].checkrate;
+    const bool levelsUp = gained >= Player::expToLevel;
+    EXPECT_EQ(battle.hero().level, levelsUp ? 2 : 1);
+    EXPECT_FLOAT_EQ(battle.hero().exp, levelsUp ? 0 : gained);
 }
 
 TEST(EnemyStrike, LandsFromEverySide) {

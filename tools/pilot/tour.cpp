@@ -268,7 +268,7 @@ void Visit::shop() {
 // A hero who stands still on the hardest free map is overrun in the end.
 void Visit::battle() {
     launch(halfway, SceneId::StageMap);
-    walk->startStage(StageRow::Free, FREE_STAGE_COUNT - 1);
+    walk->startStage(StageRow::Free, 2);
     shoot("loading", 200ms);
     const auto isPlaying = [] { return BattleState::stage == BattleStage::Playing; };
     await(isPlaying);

@@ -101,8 +101,7 @@ void Monkey::finishBattle() {
     const BattleOrders orders{.seed = dice.between(1, MOST_SEED), .hasHadEnough = [](int) { return true; }};
     const BattleRecord record = BattlePilot(game, orders).play();
     if (record.outcome != Outcome::Stuck) return;
-    throw Fault(
-        concat("stage ", StageSelection::selectedStage().number, " cannot be finished: ", record.standstill));
+    throw Fault(concat("stage ", StageSelection::selectedStage().number, " cannot be finished: ", record.standstill));
 }
 
 void Monkey::goSomewhere() {
