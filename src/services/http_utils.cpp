@@ -57,12 +57,14 @@ void HttpUtils::saveGameData(SaveType type) {
 void HttpUtils::postSave(SaveType type) {
     const std::string text = progressText(type);
     engine::logVerbose("saving: ", toInt(type), " ", text);
+    param = engine::concat(toInt(type), "|", text);
     post("SaveGameData", RequestTag::SAVE,
          {{"NickName", nickName}, {"Type", std::to_string(toInt(type))}, {"GameData", text}, {"Extend", ""}});
 }
 
 void HttpUtils::getGameData(SaveType type) {
     requestedTypes.insert(type);
+    param = std::to_string(toInt(type));
     post("LoadGameData", RequestTag::LOAD, {{"Type", std::to_string(toInt(type))}});
 }
 
@@ -77,6 +79,7 @@ void HttpUtils::savePropConsume(const std::string& propName) {
 }
 
 void HttpUtils::saveOperation(int type, int count) {
+    param = std::to_string(type);
     post("SaveOperation", RequestTag::REPORT, {{"Type", std::to_string(type)}, {"Count", std::to_string(count)}});
 }
 
@@ -91,7 +94,8 @@ void HttpUtils::post(const std::string& endpoint, const std::string& tag, const 
     std::string body;
     for (const auto& [key, value] : form) body += engine::concat(key, "=", value, "&");
     body += "sign=" + getSign(signedValues) + "&zqv=0";
-    sendData(loginUrl + "CommonService/" + endpoint + ".ashx", body, tag);
+    sendTag = tag;
+    sendData(loginUrl + "CommonService/" + endpoint + ".ashx", body);
 }
 
 std::string HttpUtils::getSign(const std::map<std::string, std::string>& values) {
@@ -102,10 +106,12 @@ std::string HttpUtils::getSign(const std::map<std::string, std::string>& values)
     return MD5Data(reinterpret_cast<const uint8_t*>(text.data()), text.size(), digest.data());
 }
 
-void HttpUtils::sendData(const std::string& url, const std::string& body, const std::string& tag) {
+void HttpUtils::sendData(const std::string& url, const std::string& body) {
     isFinished = false;
     ++sendNum;
-    engine::http::send({.url = url, .body = body, .tag = tag, .connectTimeout = timeout, .readTimeout = timeout},
+    requestResult = RequestResult::Pending;
+    getRequestTag = replyBody = "NULL";
+    engine::http::send({.url = url, .body = body, .tag = sendTag, .connectTimeout = timeout, .readTimeout = timeout},
                        [this](const engine::http::Response& response) { onHttpRequestCompleted(response); });
 }
 
@@ -113,22 +119,27 @@ void HttpUtils::onHttpRequestCompleted(const engine::http::Response& response) {
     if (response.succeeded()) {
         complete(response.tag, response.body);
     } else {
-        fail(response.tag, response.error);
+        fail(response.tag, response.error,
+             response.status == 0 ? RequestResult::FailedWithoutResponse : RequestResult::FailedWithResponse);
     }
 }
 
 void HttpUtils::complete(const std::string& tag, const std::string& body) {
     if (!handleData(tag, body)) {
-        fail(tag, "the server refused it or its reply is not JSON");
+        fail(tag, "the server refused it or its reply is not JSON", RequestResult::FailedWithResponse);
         return;
     }
     engine::logVerbose("answered: ", tag);
+    requestResult = RequestResult::Answered;
+    getRequestTag = tag;
+    replyBody = body;
     sendNum = std::max(sendNum - 1, 0);
     isFinished = sendNum == 0 && !hasFailed;
 }
 
-void HttpUtils::fail(const std::string& tag, const std::string& cause) {
+void HttpUtils::fail(const std::string& tag, const std::string& cause, RequestResult result) {
     engine::logWarning("the request ", tag, " failed: ", cause);
+    requestResult = result;
     sendNum = std::max(sendNum - 1, 0);
     isFinished = false;
     hasFailed = true;

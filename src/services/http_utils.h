@@ -34,8 +34,11 @@ public:
     static inline std::string nickName;
     static inline std::chrono::milliseconds timeout = std::chrono::seconds(10);  // to connect, and to be answered
 
-    static inline int sendNum = 0;     // requests in flight
-    static inline int introStage = 0;  // the tutorial's progress, up to TUTORIAL_DONE
+    static inline std::string sendTag;        // the tag of the next request
+    static inline std::string getRequestTag;  // of the last answered request; "NULL" while one is pending
+    static inline std::string param;          // the type of the last save or load, and a save's text
+    static inline int sendNum = 0;            // requests in flight
+    static inline int introStage = 0;         // the tutorial's progress, up to TUTORIAL_DONE
 
     static HttpUtils* getInstance();
 
@@ -49,14 +52,19 @@ public:
 
     // The MD5 of the values, in the order of their keys, and the game key.
     static std::string getSign(const std::map<std::string, std::string>& values);
-    void sendData(const std::string& url, const std::string& body, const std::string& tag);
+    // Posts the body with sendTag.
+    void sendData(const std::string& url, const std::string& body);
     // Writes a load's reply into the data model. False when the reply shows that its request has failed.
     static bool handleData(const std::string& tag, const std::string& body);
     // Counts one request as answered by this reply, whether the client or the host has received it.
     void complete(const std::string& tag, const std::string& body);
 
+    enum class RequestResult { Pending = -1, Answered = 0, FailedWithResponse = 1, FailedWithoutResponse = 2 };
+
     bool isFinished = true;  // no request is in flight
-    int relayResult = -1;    // what the host said about the last load that it relayed
+    std::string replyBody;   // of the last answered request; "NULL" while one is pending
+    RequestResult requestResult = RequestResult::Answered;
+    int relayResult = -1;  // what the host said about the last load that it relayed
     int relayCount = 0;
 
 private:
@@ -65,7 +73,7 @@ private:
     void post(const std::string& endpoint, const std::string& tag, const Form& ownFields);
     void postSave(SaveType type);
     void onHttpRequestCompleted(const engine::http::Response& response);
-    void fail(const std::string& tag, const std::string& cause);
+    void fail(const std::string& tag, const std::string& cause, RequestResult result);
 
     std::set<SaveType> requestedTypes;
     bool hasFailed = false;
