@@ -16,6 +16,7 @@ struct StageInfo {
     std::string mapName;  // folder and file below gameScene/map/, without the extension
     float enemyHpFactor;
     float enemyAttackFactor;
+    float thirdFactor;  // rises from 1 to 1.5 over the story; no rule uses it
     std::string story;  // GBK
 };
 

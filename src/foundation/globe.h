@@ -17,8 +17,10 @@ class Globe {
 public:
     static inline bool isPlaySound = true;
     static constexpr float currentFrame = 30;  // frames a second
-    static inline bool isDebug = false;        // draws collision shapes and object labels
-    static inline int gameFrame = 0;           // advanced by the battle
+    static constexpr float maxFrame = 60;      // no rule uses this or the version
+    static constexpr std::uint32_t version = 0;
+    static inline bool isDebug = false;  // draws collision shapes and object labels
+    static inline int gameFrame = 0;     // advanced by the battle
     // An invisible child of the newest screen, whose opacity stands for the music's volume during a fade.
     static inline std::weak_ptr<engine::Node> bgMusicSprite;
 
