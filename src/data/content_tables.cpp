@@ -68,11 +68,11 @@ const std::array<WeaponLevels, WEAPON_COUNT> DataManager::weaponAttributeMaxLv =
 std::array<int, WEAPON_COUNT> DataManager::weaponBulletNum = {50, 45, 30, 200, 6, 5, 5, 20, 7, 6, 30, 300, 800, 4, 18};
 
 const std::array<BulletInfo, WEAPON_FAMILY_COUNT> DataManager::bulletInfo = {{
-    {Family::MachineGun, 100},
-    {Family::Shotgun, 10},
-    {Family::Laser, 10},
-    {Family::Flamethrower, 1},
-    {Family::GrenadeLauncher, 10},
+    {Family::MachineGun, 3, 100},
+    {Family::Shotgun, 3, 10},
+    {Family::Laser, 5, 10},
+    {Family::Flamethrower, 1, 1},
+    {Family::GrenadeLauncher, 2, 10},
 }};
 
 const std::array<ContentName, PARTNER_COUNT> DataManager::partnerName = {{

@@ -79,6 +79,7 @@ struct HeroProgress {
 
 struct BulletInfo {
     WeaponFamily family;
+    int spare;        // no rule uses it
     int iconsPerRow;  // in the battle's ammo counter
 };
 
