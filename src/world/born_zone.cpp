@@ -92,9 +92,11 @@ void BornZone::spawn() {
 }
 
 std::optional<EnemyKind> BornZone::drawKind() const {
+    // Without a weight for each kind, and a kind for each weight, there is nothing to weigh.
+    if (enemyKinds.size() != kindWeights.size()) return std::nullopt;
     const int drawn = Globe::getRandom(std::accumulate(kindWeights.begin(), kindWeights.end(), 0));
     int sum = 0;
-    for (std::size_t i = 0; i < std::min(enemyKinds.size(), kindWeights.size()); ++i) {
+    for (std::size_t i = 0; i < enemyKinds.size(); ++i) {
         sum += kindWeights[i];
         if (sum > drawn) return enemyKindOfNumber(enemyKinds[i]);
     }

@@ -118,7 +118,8 @@ TEST(SpawnZone, DrawsKindsByWeightAndPlacesClearOfWallsAndScenery) {
 }
 
 TEST(SpawnZone, WeightsThatPickNoKindAreSkippedAndTheFightStillEnds) {
-    for (const auto& [kinds, weights] : {std::pair("1,2", "0,0"), std::pair("", "5"), std::pair("11", "1")}) {
+    for (const auto& [kinds, weights] :
+         {std::pair("1,2", "0,0"), std::pair("", "5"), std::pair("11", "1"), std::pair("1,2", "5")}) {
         QuietBattle battle{{.objects = {spawner(2).with("Enemy", kinds).with("Rate", weights)}}};
         EXPECT_THAT(harvest(battle), testing::IsEmpty()) << kinds;
     }
