@@ -103,6 +103,7 @@ void placeHero(const Value& object) {
     const MapContent start = areaOf(object);
     BattleState::player->setPosition({start.x, start.y});
     BattleState::player->getRects();
+    BattleState::player->createPhysicsBody();  // he aims from his hurt box, in the first frame too
     BattleCamera::setOffset({kScreenWidth / 2 - start.x, kScreenHeight / 2 - start.y});
     world->setPosition(BattleCamera::offset());
 }

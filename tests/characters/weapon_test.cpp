@@ -74,6 +74,13 @@ TEST(Targeting, PrefersABinAndShootsAtTheWeaponsPace) {
     EXPECT_TRUE(hero.lockTarget.expired());
 }
 
+TEST(Targeting, AimsTheFirstShotFromWhereTheBattleHasPutTheHero) {
+    // A laser holds the facing of its first shot, so a shot aimed from elsewhere would show.
+    Sparring battle{{.weapon = WeaponId::SodaLauncher, .objects = {test_map::bin({-200, -150}, 200, 0)}}};
+    battle.runUntil([] { return !BattleState::bulletVector.empty(); }, 1s);
+    EXPECT_EQ(battle.hero().direction, Direction::DownLeft);
+}
+
 TEST(Targeting, GivesUpAnEnemyThatIsInRangeButOffTheScreen) {
     Sparring battle;
     Player& hero = battle.hero();
