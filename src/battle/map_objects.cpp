@@ -99,19 +99,26 @@ void addExit(const Value& object) {
     BattleState::enlist(BattleState::mapPointVector, exit);
 }
 
+void centreCameraOnHero() {
+    const Vec2 hero = BattleState::player->position();
+    BattleCamera::setOffset({kScreenWidth / 2 - hero.x, kScreenHeight / 2 - hero.y});
+    world->setPosition(BattleCamera::offset());
+}
+
 void placeHero(const Value& object) {
     const MapContent start = areaOf(object);
     BattleState::player->setPosition({start.x, start.y});
     BattleState::player->getRects();
     BattleState::player->createPhysicsBody();  // he aims from his hurt box, in the first frame too
-    BattleCamera::setOffset({kScreenWidth / 2 - start.x, kScreenHeight / 2 - start.y});
-    world->setPosition(BattleCamera::offset());
+    centreCameraOnHero();
 }
 
+// A map whose hero has no start point still opens with him in view.
 void addCameraLimit(const Value& object) {
     const auto limit = CameraCollision::create(world);
     limit->setContent(areaOf(object));
     BattleState::enlist(BattleState::cameraCollisionVector, limit);
+    centreCameraOnHero();
 }
 
 void addEnemy(const Value& object) {
