@@ -10,6 +10,7 @@
 #include "foundation/spine_utils.h"
 #include "world/battle_state.h"
 #include "world/enemy.h"
+#include "world/skeletons.h"
 #include "world/special_object.h"
 
 using namespace engine;
@@ -114,7 +115,8 @@ void directFigure(FacingObject& figure, const SceneFrame& command) {
     SpineUtils& skeleton = *figure.currentSkeleton;
     const bool isSet = command.command == CutsceneCommand::AddFlags;
     if (command.command == CutsceneCommand::SetAnim) {
-        skeleton.play(command.text(1), true);
+        // From the set-up pose, so that nothing of the pose before, such as a blow's hit box, lingers.
+        replay(skeleton, command.text(1), true);
     } else if (command.text(1) == "flip_x") {
         skeleton.setFlippedX(isSet);
     } else if (command.text(1) == "flip_y") {
