@@ -76,8 +76,7 @@ void Enemy::loadBody() {
         loadViews(kEnemyFolder, name, skeletonScale);
     }
     if (kind == EnemyKind::Gummy) {
-        static constexpr std::array kFlavours{"1_green", "2_blue", "3_red"};
-        const char* flavour = kFlavours.at(Globe::getRandom(kFlavours.size()));
+        const std::string_view flavour = kGummyFlavours.at(Globe::getRandom(kGummyFlavours.size()));
         for (const auto& skeleton : bodySkeletons) skeleton->setSkin(flavour);
     }
     for (const auto& skeleton : bodySkeletons) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 enum class EnemyKind {
     Gummy = 0,       // a walker, and the launcher's ammunition
@@ -20,6 +22,13 @@ constexpr int kEnemyKindCount = 10;
 
 // The launcher is drawn in this view alone, counted from 1.
 constexpr int kLauncherView = 3;
+
+// The launcher's skeleton marks where its bears hatch and wait; the last of these points is the seat on its spoon.
+constexpr int kCatapultPointCount = 7;
+std::string catapultPointSlot(int number);
+
+// Each gummy bear has one of these flavours, a skin in every view.
+constexpr std::array<std::string_view, 3> kGummyFlavours{"1_green", "2_blue", "3_red"};
 
 // Maps and asset names count the kinds from 1.
 constexpr int enemyNumber(EnemyKind kind) {

@@ -11,10 +11,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCatapultPointCount = 7;
 constexpr int kHatchPoint = 6;
 constexpr int kSeatPoint = 7;
-constexpr std::string_view kSeatSlot = "point7";
 constexpr int kProduceFrames = framesOf(3);
 constexpr std::size_t kMostChildren = 5;
 constexpr float kJumpSeconds = 0.5f;
@@ -37,9 +35,13 @@ std::shared_ptr<Enemy> findAmong(const std::vector<std::weak_ptr<Enemy>>& enemie
 
 }  // namespace
 
+std::string catapultPointSlot(int number) {
+    return "point" + std::to_string(number);
+}
+
 void Enemy::initCatapultPoint() {
     for (int number = 1; number <= kCatapultPointCount; ++number) {
-        const auto offset = currentSkeleton->slotPosition("point" + std::to_string(number));
+        const auto offset = currentSkeleton->slotPosition(catapultPointSlot(number));
         catapultPoints.push_back(position() + offset.value_or(Vec2{}));
     }
 }
@@ -134,7 +136,8 @@ void Enemy::jumpOntoLauncher() {
 void Enemy::updateJumpTo() {
     if (hasActions()) return;
     if (const auto launcher = holder.lock()) {
-        setPosition(launcher->position() + launcher->currentSkeleton->slotPosition(kSeatSlot).value_or(Vec2{}));
+        setPosition(launcher->position() +
+                    launcher->currentSkeleton->slotPosition(catapultPointSlot(kSeatPoint)).value_or(Vec2{}));
     } else {
         isOnLauncher = false;
         setStage(EnemyStage::Chase);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <set>
 
 #include "data/ownership.h"
 #include "support/test_battle.h"
@@ -50,6 +51,31 @@ TEST(CombatArt, EveryEnemyHasEachOfItsActionsInEveryViewAndCanBeHitThroughout) {
                 playToEnd(*body, name, [&] { EXPECT_FALSE(body->boundingBox("beigongjikuang").empty()) << name; });
             }
         }
+    }
+}
+
+TEST(CombatArt, EachFlavourOfGummyBearIsDressedInEveryView) {
+    TestBattle battle;
+    for (int view = 0; view < kViews; ++view) {
+        auto body = loadEnemy(EnemyKind::Gummy, view);
+        std::set<const engine::Attachment*> bodies;
+        for (const std::string_view flavour : kGummyFlavours) {
+            EXPECT_TRUE(body->setSkin(flavour)) << flavour;
+            bodies.insert(body->attachment("body"));
+        }
+        EXPECT_EQ(bodies.size(), kGummyFlavours.size()) << "view " << view + 1;
+    }
+}
+
+TEST(CombatArt, TheLaunchersBearsHaveEachAPlaceOfTheirOwn) {
+    TestBattle battle;
+    auto body = loadEnemy(EnemyKind::Launcher, 0);
+    std::vector<engine::Vec2> taken{{0, 0}};  // the launcher's own feet
+    for (int number = 1; number <= kCatapultPointCount; ++number) {
+        const auto point = body->slotPosition(catapultPointSlot(number));
+        ASSERT_TRUE(point.has_value()) << number;
+        for (const engine::Vec2 other : taken) EXPECT_GT(distance(other, *point), 30) << "point " << number;
+        taken.push_back(*point);
     }
 }
 
