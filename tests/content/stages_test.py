@@ -1,10 +1,12 @@
 """The stages as a whole, and the rules that keep a map playable."""
 
+import re
 import sys
 import unittest
 from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "content"))
+ROOT = Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "content"))
 
 from stages import dialog
 from stages.cutscene import ENEMIES, Command
@@ -13,6 +15,31 @@ from stages.geometry import StageError
 from stages.sources import compile_stage, load, map_names
 
 FIGHT = "arena 1\nfight gummy*3\nwin\n"
+STORY_STAGES = 20
+
+
+def story_maps(stages):
+    """The maps of each story stage in the order of play, from the game's own table and the maps' exits."""
+    by_name = {stage.name: stage for stage in stages}
+    table = (ROOT / "src/data/stage_table.cpp").read_text(encoding="utf-8")
+    for number, first in re.findall(r'\{(\d+), "(\w+/\w+)"', table)[:STORY_STAGES]:
+        maps = [by_name[first]]
+        while maps[-1].groups["MapPoint"]:
+            maps.append(by_name[maps[-1].groups["MapPoint"][0].properties["NextMap"]])
+        yield int(number), maps
+
+
+def fights(stage):
+    """The kinds of enemy in each fight, and those that wander or lurk outside every fight."""
+    objects = {item.id: item for group in stage.groups.values() for item in group}
+    kinds, keys = [], set()
+    for zone in stage.groups["Battle Zone"]:
+        foes = [int(key) for key in zone.properties["Key Enemy"].split(",") if key]
+        keys.update(foes)
+        spawn = objects.get(zone.properties["Born Point"])
+        spawned = spawn.properties["Enemy"].split(",") if spawn else []
+        kinds.append({objects[foe].properties["Type"] for foe in foes} | {int(kind) for kind in spawned})
+    return kinds, {enemy.properties["Type"] for enemy in stage.groups["Enemies"] if enemy.id not in keys}
 
 
 def field(script=FIGHT, cells=()):
@@ -48,6 +75,22 @@ class Campaign(unittest.TestCase):
         self.assertEqual(self.values("Enemies", "Type"), set(ENEMIES.values()))
         self.assertEqual(len(self.values("Animation Object", "Animation")), 7)
         self.assertEqual(self.values("Treasurebox", "Command"), {0, *TREASURES.values()})
+
+    def test_each_new_enemy_is_first_met_alone_and_the_overlord_where_the_story_says(self):
+        met, overlord_stages = set(), set()
+        for number, maps in story_maps(self.stages):
+            for stage in maps:
+                kinds, bystanders = fights(stage)
+                with self.subTest(stage=stage.name, bystanders=bystanders):
+                    self.assertLessEqual(bystanders, met.union(*kinds[:1]))
+                for kind in kinds:
+                    with self.subTest(stage=stage.name, kinds=kind):
+                        self.assertTrue(kind <= met or len(kind) == 1)
+                    met |= kind
+                if ENEMIES["overlord"] in bystanders.union(*kinds):
+                    overlord_stages.add(number)
+        self.assertEqual(met, set(ENEMIES.values()))
+        self.assertEqual(overlord_stages, {9, 14, 15, 20})
 
     def test_every_material_can_be_farmed_on_a_free_map(self):
         free_maps = [stage for stage in self.stages if not stage.groups["Battle Zone"] and stage.groups["Born Point"]]
