@@ -143,13 +143,14 @@ void close() {
 }
 
 void playMusic(const std::string& file, bool loop) {
-    const std::string name = file;  // `file` may be the current music's name, which stopping clears
+    std::string name = file;  // `file` may be the current music's name, which stopping clears
     stopMusic();
-    mixer.musicFile = name;
-    const std::string path = requireFile(name);
+    mixer.musicFile = std::move(name);
+    const std::string& music = mixer.musicFile;
+    const std::string path = requireFile(music);
     if (path.empty() || !mixer.hasDevice) return;
     mixer.music = Mix_LoadMUS(path.c_str());
-    if (!mixer.music) return reportAssetError({name, Mix_GetError()});
+    if (!mixer.music) return reportAssetError({music, Mix_GetError()});
     Mix_PlayMusic(mixer.music, loop ? -1 : 1);
     Mix_ResumeMusic();
 }

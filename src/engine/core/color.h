@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -22,8 +24,11 @@ constexpr Color operator*(Color first, Color second) {
     return {scaled(first.r, second.r), scaled(first.g, second.g), scaled(first.b, second.b), scaled(first.a, second.a)};
 }
 
-constexpr Color mix(Color from, Color to, float share) {
-    const auto between = [share](float a, float b) { return static_cast<std::uint8_t>(a + (b - a) * share + 0.5f); };
+// A share outside 0 to 1, which a curve that overshoots gives, stops at black, white or clear.
+inline Color mix(Color from, Color to, float share) {
+    const auto between = [share](float a, float b) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(a + (b - a) * share, 0.0f, 255.0f)));
+    };
     return {between(from.r, to.r), between(from.g, to.g), between(from.b, to.b), between(from.a, to.a)};
 }
 

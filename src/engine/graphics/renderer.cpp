@@ -117,8 +117,8 @@ void Renderer::begin(const Frame& frame) {
     const auto describe = [](Shader::Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
         // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset as a pointer.
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<void*>(offset));
+        const void* const start = reinterpret_cast<void*>(offset);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), start);
     };
     describe(Shader::Position, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(Shader::Uv, 2, GL_FLOAT, offsetof(Vertex, uv));

@@ -135,10 +135,10 @@ std::optional<Vec2> Skeleton::slotPosition(std::string_view slot) {
 
 std::vector<Vec2> Skeleton::boundingBox(std::string_view slot) {
     const Attachment* box = attachment(slot);
-    if (!box || box->kind != Attachment::Kind::BoundingBox) return {};
-    const Transform bone = *slotTransform(slot);
+    const auto bone = slotTransform(slot);
+    if (!box || box->kind != Attachment::Kind::BoundingBox || !bone) return {};
     std::vector<Vec2> points = box->vertices;
-    for (Vec2& point : points) point = bone * point;
+    for (Vec2& point : points) point = *bone * point;
     return points;
 }
 
