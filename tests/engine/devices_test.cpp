@@ -23,6 +23,9 @@ TEST_F(Http, SendsInOrderOverOneConnectionAndCompletesInAFrame) {
         clientPorts.insert(request.remote_port);
         response.set_content(request.body, "text/plain");
     });
+    server.Get("/picture.png", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content(std::string("\x89PNG\0", 5), "image/png");
+    });
     server.Post("/slow", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(500ms); });
     const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     std::thread listener([&] { server.listen_after_bind(); });
@@ -33,6 +36,7 @@ TEST_F(Http, SendsInOrderOverOneConnectionAndCompletesInAFrame) {
     };
     http::send({.url = url + "/echo", .body = "a=1&b=猫"}, note);
     http::send({.url = url + "/echo", .body = "second"}, note);
+    http::send({.method = http::Method::Get, .url = url + "/picture.png"}, note);
     http::send({.url = url + "/nothing"}, note);
     http::send({.url = "file:///etc/hostname"}, note);
     http::send({.url = url + "/slow", .readTimeout = 50ms}, note);
@@ -42,8 +46,8 @@ TEST_F(Http, SendsInOrderOverOneConnectionAndCompletesInAFrame) {
 
     EXPECT_TRUE(results.empty());
     step();
-    EXPECT_THAT(results,
-                ElementsAre("a=1&b=猫", "second", "HTTP status 404", HasSubstr("protocol"), HasSubstr("Timeout")));
+    EXPECT_THAT(results, ElementsAre("a=1&b=猫", "second", std::string("\x89PNG\0", 5), "HTTP status 404",
+                                     HasSubstr("protocol"), HasSubstr("Timeout")));
     EXPECT_EQ(clientPorts.size(), 1U);
 }
 
