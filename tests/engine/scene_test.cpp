@@ -154,6 +154,8 @@ TEST_F(Actions, PassThroughTheirMiddleAndEndOnTheExactFrame) {
     const auto turns = [](const Node& node) { return Vec2{node.rotation(), node.rotationX()}; };
     const auto looks = [](const Node& node) { return Vec2{node.opacity(), node.isVisible()}; };
     const auto scale = [](const Node& node) { return Vec2{node.scaleX(), node.scaleY()}; };
+    const auto tint = [](const Node& node) { return Vec2{node.color().r, node.color().g}; };
+    const auto overshoot = [](float t) { return t + std::sin(Pi * t); };
     struct Case {
         ActionPtr action;
         Vec2 (*read)(const Node&);
@@ -170,6 +172,7 @@ TEST_F(Actions, PassThroughTheirMiddleAndEndOnTheExactFrame) {
         {together(rotateTo(1, 300), rotateXTo(1, 45)), turns, {-30, 22.5}, {300, 45}},
         {scaleTo(1, 3, 5), scale, {2, 3}, {3, 5}},
         {together(fadeTo(1, 55), blink(1, 3)), looks, {155, 0}, {55, 1}},
+        {ease(tintTo(1, {0, 155, 255}), overshoot), tint, {0, 105}, {0, 155}},
     };
     for (Case& each : cases) {
         SCOPED_TRACE(&each - cases);
