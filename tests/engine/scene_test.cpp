@@ -131,7 +131,11 @@ TEST_F(Frames, LetACallbackRemoveItsOwnNodeAndItsParent) {
         },
         [this](Node& parent, const auto& remove) {
             for (int i = 0; i < 3; ++i) parent.add(boxAt({}));
-            scene->contacts()->setListener({.begin = [remove](const Contact&) { return remove(), true; }});
+            // The listener also takes itself away.
+            scene->contacts()->setListener({.begin = [this, remove](const Contact&) {
+                scene->contacts()->setListener({});
+                return remove(), true;
+            }});
         },
     };
     for (const Arm& arm : arms) {

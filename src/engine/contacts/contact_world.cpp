@@ -158,8 +158,8 @@ void ContactWorld::step(const std::vector<std::shared_ptr<Node>>& nodes) {
         const auto contact = pair.contact();
         if (contact && isInScene(*contact) && isFrozen(*contact)) {
             frozen.push_back(pair);
-        } else if (contact && pair.begun && listener_.separate) {
-            listener_.separate(*contact);
+        } else if (const auto listener = listener_; contact && pair.begun && listener->separate) {
+            listener->separate(*contact);
         }
     }
     for (Pair& pair : touching_) {
@@ -183,9 +183,13 @@ void ContactWorld::report(Pair& pair, bool isNew) {
     };
     if (!contact || !lasts()) return;
     pair.begun = true;
-    if (isNew && listener_.begin) pair.muted = !listener_.begin(*contact);
-    if (!lasts() || (listener_.preSolve && !listener_.preSolve(*contact))) return;
-    if (lasts() && contact->isSolid() && listener_.postSolve) listener_.postSolve(*contact);
+    // Each handler runs on a listener of its own, which stays alive while it runs.
+    if (const auto listener = listener_; isNew && listener->begin) pair.muted = !listener->begin(*contact);
+    if (!lasts()) return;
+    if (const auto listener = listener_; listener->preSolve && !listener->preSolve(*contact)) return;
+    if (const auto listener = listener_; lasts() && contact->isSolid() && listener->postSolve) {
+        listener->postSolve(*contact);
+    }
 }
 
 void ContactWorld::drawShapes(Renderer& renderer, const std::vector<std::shared_ptr<Node>>& nodes) {

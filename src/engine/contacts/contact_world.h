@@ -39,7 +39,10 @@ public:
     ContactWorld();
     ~ContactWorld();
 
-    void setListener(ContactListener listener) { listener_ = std::move(listener); }
+    // A handler may set another listener, or none, which takes over from the next report on.
+    void setListener(ContactListener listener) {
+        listener_ = std::make_shared<const ContactListener>(std::move(listener));
+    }
     void setDebugDrawing(bool on) { debugDrawing_ = on; }
 
 private:
@@ -52,7 +55,7 @@ private:
     static std::vector<Pair> findPairs(const std::vector<std::shared_ptr<Node>>& nodes);
     static void drawShapes(Renderer& renderer, const std::vector<std::shared_ptr<Node>>& nodes);
 
-    ContactListener listener_;
+    std::shared_ptr<const ContactListener> listener_ = std::make_shared<const ContactListener>();
     std::vector<Pair> touching_;  // in the order of reporting
     bool debugDrawing_ = false;
 };
