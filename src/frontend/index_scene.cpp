@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/stage_table.h"
+#include "engine/graphics/texture.h"
 #include "foundation/globe.h"
 #include "foundation/spine_utils.h"
 #include "frontend/title_chase.h"
@@ -67,6 +68,13 @@ void IndexScene::startTutorial() {
     StageSelection::typeIndex = StageRow::Story;
     StageSelection::index = 0;
     switchTo(SceneId::Battle);
+}
+
+// The title's pictures are the first large ones of a run, and nothing before it could decode them. Until they are
+// ready the screen stays black, rather than hold up the frame; it runs all the same, so a run does not depend on how
+// fast this machine decodes.
+void IndexScene::drawWithChildren(Renderer& renderer, const DrawState& state) {
+    if (!Texture::isAnyDecoding()) SceneUtils::drawWithChildren(renderer, state);
 }
 
 bool IndexScene::takesKeys() const {

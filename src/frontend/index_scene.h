@@ -19,6 +19,9 @@ public:
     // Whether the start button waits for OK.
     bool takesKeys() const;
 
+protected:
+    void drawWithChildren(engine::Renderer& renderer, const engine::DrawState& state) override;
+
 private:
     Routine offerStart();
     void startTutorial();

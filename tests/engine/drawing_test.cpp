@@ -1,5 +1,8 @@
+#include <chrono>
+
 #include "engine/engine_test.h"
 #include "engine/graphics/shader.h"
+#include "engine/graphics/texture.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/clipping_node.h"
 #include "engine/scene/color_layer.h"
@@ -106,6 +109,18 @@ TEST_F(Drawing, ShowsSkeletonsWithSkinsDrawOrderAndTurnedRegionsInOneBatch) {
     figure->setSkin("");
     figure->setAttachment("back", "turned");
     EXPECT_THAT(seenAround(116, 100), ElementsAre(Blue, Red, Yellow, Green));
+}
+
+TEST_F(Drawing, DecodesALargePictureWhileNothingIsDrawn) {
+    const Image large{1024, 512, std::vector<Color>(1024 * 512, Red)};
+    ASSERT_TRUE(large.savePng((folder.path() / "large.png").string()));
+    const auto texture = Texture::load("large.png");
+
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (Texture::isAnyDecoding() && std::chrono::steady_clock::now() < giveUp) step();
+    EXPECT_FALSE(Texture::isAnyDecoding());
+    scene->add(Sprite::create("large.png"), {.at = {640, 360}});
+    EXPECT_EQ(seenAt(640, 360), Red);
 }
 
 TEST_F(Drawing, UsesShadersFromFilesAndNamesOneThatDoesNotCompile) {

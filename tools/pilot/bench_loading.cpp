@@ -6,6 +6,7 @@
 #include <set>
 
 #include "battle/game_scene.h"
+#include "engine/graphics/texture.h"
 #include "frontend/index_scene.h"
 #include "pilot/commands.h"
 #include "pilot/paced_frames.h"
@@ -47,7 +48,8 @@ public:
                 .assets = options.assets}) {}
 
     void launch() {
-        await([] { return GameRun::screen<IndexScene>() != nullptr; });
+        // The title is drawn once its pictures are decoded.
+        await([] { return GameRun::screen<IndexScene>() && !engine::Texture::isAnyDecoding(); });
         game.step();
         figures["launch_ms"] = millisecondsSinceProcessStart();
         note("title");

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/files/asset_error.h"
@@ -37,6 +38,13 @@ void Texture::releaseUnused() {
 
 std::size_t Texture::bytesInUse() {
     return totalBytes;
+}
+
+bool Texture::isAnyDecoding() {
+    return std::ranges::any_of(cache, [](const auto& entry) {
+        const auto& decoding = entry.second->decoding_;
+        return decoding.valid() && decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
 }
 
 void Texture::uploadOneDecoded() {

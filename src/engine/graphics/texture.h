@@ -22,6 +22,9 @@ public:
     // Hands GL one picture whose decoding has ended, to spare its first drawing that. The director does this every
     // frame.
     static void uploadOneDecoded();
+    // True while a picture is still being decoded. A screen that is not drawn until then spares its first frame the
+    // wait.
+    static bool isAnyDecoding();
     // What all textures hold of the graphics memory.
     static std::size_t bytesInUse();
 
