@@ -1,8 +1,10 @@
+#include <GLES2/gl2.h>
 #include <sys/resource.h>
 
 #include <array>
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include "battle/game_scene.h"
 #include "characters/partner.h"
@@ -136,5 +138,8 @@ Report benchEnemies(const PilotOptions& options, int count) {
     report.figures["draw_calls"] = mostDrawCalls;
     report.figures["texture_mb"] = static_cast<double>(Texture::bytesInUse()) / Megabyte;
     report.figures["rss_mb"] = peakMemoryMb();
+    // What the figures were measured on.
+    report.figures["gl_renderer"] = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    report.figures["cores"] = std::thread::hardware_concurrency();
     return report;
 }
