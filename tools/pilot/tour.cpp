@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "battle/pause_scene.h"
 #include "battle/result_scene.h"
@@ -51,20 +52,22 @@ private:
     const PilotOptions& options;
     std::string name;
     int& shots;
-    std::optional<GameRun> game;
-    std::optional<ScreenWalk> walk;
+    // Made anew by each launch.
+    std::unique_ptr<GameRun> game;
+    std::unique_ptr<ScreenWalk> walk;
 };
 
 void Visit::launch(const std::function<void()>& player, SceneId firstScreen) {
+    walk.reset();
     game.reset();
-    game.emplace(RunOptions{
+    game = std::make_unique<GameRun>(RunOptions{
         .firstScreen = firstScreen,
         .profile = profileWith(player),
         .seed = options.seed,
         .display = options.shots.empty() ? engine::DisplayMode::None : engine::DisplayMode::OffScreen,
         .assets = options.assets,
     });
-    walk.emplace(*game);
+    walk = std::make_unique<ScreenWalk>(*game);
 }
 
 void Visit::shoot(const std::string& subject, GameRun::GameTime after) {

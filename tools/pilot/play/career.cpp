@@ -76,7 +76,7 @@ BattleRecord Career::play(int stage) {
     if (!pictureFolder.empty()) {
         orders.pictures = pictureFolder / concat(std::setfill('0'), std::setw(2), log.size(), "_stage", stage);
     }
-    const BattleRecord record = BattlePilot(game, orders).play();
+    BattleRecord record = BattlePilot(game, orders).play();
     describe(record, entry);
     std::clog << "battle " << log.size() << ": stage " << stage << " " << nameOf(record.outcome) << " after "
               << record.frames / framesOf(1) << " s, with " << record.kills << " kills and " << record.biscuits
