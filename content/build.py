@@ -16,7 +16,9 @@ from pathlib import Path
 # Jobs run side by side, and sets of names must come out in the same order every time.
 STEADY_ENVIRONMENT = {"PYTHONHASHSEED": "0", "OPENBLAS_NUM_THREADS": "1"}
 if __name__ == "__main__" and any(os.environ.get(k) != v for k, v in STEADY_ENVIRONMENT.items()):
-    os.execve(sys.executable, [sys.executable, *sys.argv], {**os.environ, **STEADY_ENVIRONMENT})
+    # Keeping -B matters: bytecode written beside a source edited within the same second would hide the edit.
+    flags = ["-B"] if sys.dont_write_bytecode else []
+    os.execve(sys.executable, [sys.executable, *flags, *sys.argv], {**os.environ, **STEADY_ENVIRONMENT})
 
 from pipeline.cache import Cache, write_atomically
 from pipeline.discovery import Sources

@@ -1,5 +1,6 @@
 """The content build, run on a small folder of jobs, and the rules of the skeleton files that the kit writes."""
 
+import os
 import shutil
 import subprocess
 import sys
@@ -37,7 +38,9 @@ class Build(unittest.TestCase):
         """Returns the modules whose jobs ran."""
         command = [sys.executable, "-B", self.root / "build.py", "--out", self.root / out, "--cache",
                    self.root / "cache"]
-        self.result = subprocess.run(command, capture_output=True, text=True)
+        # As a new user's shell has it, without the settings that the build would otherwise start again to make.
+        environment = {k: v for k, v in os.environ.items() if k not in ("PYTHONDONTWRITEBYTECODE", "PYTHONHASHSEED")}
+        self.result = subprocess.run(command, capture_output=True, text=True, env=environment)
         return {line.split(".")[1] for line in self.result.stdout.splitlines()}
 
     def assets(self, out="assets"):
@@ -51,6 +54,7 @@ class Build(unittest.TestCase):
         self.write("notes.txt", "second")
         self.assertEqual(self.build(), {"plain"})
         self.assertEqual(self.assets(), {"greeting.txt": "two", "plain.txt": "plain"})
+        self.assertEqual(list(self.root.rglob("*.pyc")), [])
 
     def test_takes_lost_files_and_a_second_folder_from_the_cache(self):
         self.build()
