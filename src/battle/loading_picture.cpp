@@ -11,9 +11,11 @@ constexpr int kStepsPerPawPrint = 5;
 
 }  // namespace
 
-LoadingPicture::LoadingPicture(Node& cover)
-    : backdrop(cover.add(loopingSkeleton("loadingScene/100_ani_bg", "2_chixu"), {.z = 1, .at = {640, 360}})) {
-    backdrop->add(loopingSkeleton("loadingScene/100_ani_xiong", "1_chixu"), {.z = 1, .at = {540, -310}});
+LoadingPicture::LoadingPicture(Node& cover) {
+    const auto picture = cover.add(loopingSkeleton("loadingScene/100_ani_bg", "2_chixu"), {.z = 1, .at = {640, 360}});
+    picture->add(loopingSkeleton("loadingScene/100_ani_xiong", "1_chixu"), {.z = 1, .at = {540, -310}});
+    lastShown = picture->data();
+    backdrop = picture;
 }
 
 void LoadingPicture::showProgress(int loadingStep) {
