@@ -70,7 +70,7 @@ void GameScene::updateLoading() {
         return endAndSwitchScene(SceneId::StageMap, false);
     }
 
-    loadingPicture->showProgress(loadingStep);
+    if (loadingPicture) loadingPicture->showProgress(loadingStep);
     switch (static_cast<LoadingStep>(++loadingStep)) {
         case LoadingStep::Hero:
             HttpUtils::getInstance()->getGameData(SaveType::Achievements);
@@ -168,7 +168,7 @@ void GameScene::warmUp() {
 }
 
 void GameScene::finishLoading() {
-    loadingPicture->remove();
+    if (loadingPicture) loadingPicture->remove();
     baseLayer->setVisible(true);
     if (Globe::isPlaySound) audio::resumeMusic();
     if (HttpUtils::introStage > 0) canUseItem = true;
@@ -183,6 +183,6 @@ void GameScene::giveUpLoading() {
         battleCoins = m_stGameSaveData.battleCoins;
         bankCoins();
     }
-    loadingPicture->remove();
+    if (loadingPicture) loadingPicture->remove();
     MessageBox_Tip(gbk("地图加载失败"));
 }

@@ -63,7 +63,7 @@ bool fires(Trigger& trigger) {
     }
     const bool isFirstTime = std::exchange(trigger.isFresh, false);
     const bool wasArmed = std::exchange(trigger.stage, MapObject::kFired) == MapObject::kArmed;
-    return wasArmed && state != ObjectState::Never && !(state == ObjectState::NotTheFirstTime && isFirstTime);
+    return wasArmed && state != ObjectState::Never && (state != ObjectState::NotTheFirstTime || !isFirstTime);
 }
 
 const MapPoint* exitUnderHero() {
