@@ -6,7 +6,8 @@ from effects.throws import pop
 from kit import *
 from kit.palette import (BISCUIT, BLUE, CHARCOAL, GOLD, MINT, NIGHT, ORANGE, PINK, PURPLE, SKY, STEEL, TOMATO, WOOD,
                          YELLOW)
-from menus.style import GILDED, dots, lettering, plate, rivet, rosette, sparkles, sunburst, symbol, well
+from menus.style import GILDED, caption, dots, lettering, plate, rivet, rosette, sparkles, sunburst, symbol, well
+from tables.quoted import WEAPON_NAMES, quoted_values
 from weapons.foods import shot_picture
 
 from .cards import action_card, card, cut_out, empty_slot, filled_slot, raised, row_title
@@ -39,8 +40,7 @@ def icon(weapon):
 def slot_picture(weapon):
     name, colour = WEAPONS[weapon]
     p = filled_slot(colour).place(cut_out(portraits.weapon(weapon), 92, 62, 8, 2), (63, 53))
-    words = name.split()
-    return p.text(" ".join(words[:-1]), 149, 63, 20, fit=68).text(words[-1], 149, 41, 20, fit=68)
+    return caption(p, WEAPON_NAMES[list(WEAPONS).index(weapon)], name, 149, 53, 24, fit=84)
 
 
 def large_picture(weapon):
@@ -108,7 +108,7 @@ def workshop():
     return name_board(p, "武器工坊", "WORKSHOP", ORANGE)
 
 
-@job(seconds=3)
+@job(inputs=[quoted_values], seconds=3)
 def guns(out):
     for weapon in WEAPONS:
         out.png(f"weaponScene/030_icon_qiang_{weapon}.png", icon(weapon))

@@ -21,8 +21,16 @@ REWARD_CHEESE = constant("services/my_vedio_ads.h", "REWARD_CHEESE")
 PACK_SIZE = constant("equipment/shop_scene.h", "PACK_SIZE")
 STORM_SECONDS = constant("characters/player_rescue.cpp", "kStormFrames")
 CHILI_SECONDS = constant("characters/player_rescue.cpp", "kPepperFrames")
+def weapon_names():
+    """The Chinese names of the weapons, in the order of the ids."""
+    table = (SOURCES / "data/content_tables.cpp").read_text(encoding="utf-8")
+    names = table[table.index("DataManager::weaponName"):table.index("}};")]
+    return re.findall(r'\{"\w+", gbk\("([^"]+)"\)\}', names)
+
+
 ACHIEVEMENT_TARGETS = achievement_targets()
+WEAPON_NAMES = weapon_names()
 
 
 def quoted_values():
-    return repr((REWARD_CHEESE, PACK_SIZE, STORM_SECONDS, CHILI_SECONDS, ACHIEVEMENT_TARGETS))
+    return repr((REWARD_CHEESE, PACK_SIZE, STORM_SECONDS, CHILI_SECONDS, ACHIEVEMENT_TARGETS, WEAPON_NAMES))
