@@ -10,6 +10,7 @@
 #include "engine/text/label.h"
 #include "foundation/layout.h"
 #include "foundation/spine_utils.h"
+#include "services/http_utils.h"
 #include "world/battle_state.h"
 
 using namespace engine;
@@ -194,6 +195,8 @@ void ItemWheel::useSelected() {
     const int item = selected;
     if (isHeroReady() && stockOf(item) > 0) {
         --stockOf(item);
+        // Saved at once: otherwise an item spent in a battle that is lost or left comes back with the next start.
+        HttpUtils::getInstance()->saveGameData(SaveType::Items);
         BattleState::player->useRescueItem(static_cast<RescueKind>(DataManager::rescueItem.at(item)));
     }
     putAway();

@@ -77,4 +77,15 @@ TEST(Pause, QuittingKeepsTheBiscuitsOfAFreeMapOnly) {
     }
 }
 
+TEST(Pause, QuittingKeepsARescueItemSpent) {
+    TestBattle battle{{.items = {{ItemId::StormRemote, 2}}}};
+    battle.tap(KeyCode::Enter);
+    battle.runUntilStage(BattleStage::RescueItem);
+    battle.runUntilStage(BattleStage::Playing);
+    askToLeave(battle, PauseScene::Button::Quit);
+    battle.tap(KeyCode::Enter);
+    EXPECT_TRUE(battle.runUntilScreen<MapScene>());
+    EXPECT_THAT(battle.saved(SaveType::Items), testing::HasSubstr("[0,0,0,1,0,"));
+}
+
 }  // namespace
