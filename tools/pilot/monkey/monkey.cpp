@@ -101,7 +101,8 @@ void Monkey::finishBattle() {
     game.releaseAll();
     while (director().keys().isBehind() && !GameRun::hasEnded()) game.step();
     if (!isFreeToMove()) return;
-    const BattleOrders orders{.seed = dice.between(1, MOST_SEED), .hasHadEnough = [](int) { return true; }};
+    const BattleOrders orders{
+        .seed = dice.between(1, MOST_SEED), .hasHadEnough = [](int) { return true; }, .givesUpAnEndlessStory = true};
     const BattleRecord record = BattlePilot(game, orders).play();
     if (record.outcome != Outcome::Stuck) return;
     throw Fault(concat("stage ", StageSelection::selectedStage().number, " cannot be finished: ", record.standstill));
