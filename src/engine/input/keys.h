@@ -44,6 +44,8 @@ public:
     void release(KeyCode key);
     void releaseAll();
     bool isDown(KeyCode key) const { return down_.contains(key); }
+    // Some presses or releases wait for a later frame.
+    bool isBehind() const { return !waiting_.empty(); }
 
     // The events that are due in this frame, in order.
     std::vector<KeyEvent> takeFrame();

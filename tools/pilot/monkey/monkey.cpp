@@ -95,10 +95,14 @@ void Monkey::fight(int frames) {
     while (isFreeToMove() && game.frames() < lastFrame) pilot.act();
 }
 
-// Nothing that has gone before may have made the stage impossible to win or lose.
+// Nothing that has gone before may have made the stage impossible to win or lose. Keys mashed faster than the frames
+// take them come first, and they may well pause the battle or leave it.
 void Monkey::finishBattle() {
     game.releaseAll();
-    const BattleOrders orders{.seed = dice.between(1, MOST_SEED), .hasHadEnough = [](int) { return true; }};
+    while (director().keys().isBehind() && !GameRun::hasEnded()) game.step();
+    if (!isFreeToMove()) return;
+    const BattleOrders orders{
+        .seed = dice.between(1, MOST_SEED), .hasHadEnough = [](int) { return true; }, .givesUpAnEndlessStory = true};
     const BattleRecord record = BattlePilot(game, orders).play();
     if (record.outcome != Outcome::Stuck) return;
     throw Fault(concat("stage ", StageSelection::selectedStage().number, " cannot be finished: ", record.standstill));

@@ -129,6 +129,8 @@ void Watch::noteScreen() {
 }
 
 void Watch::noteBattle() {
+    for (const auto& partner : BattleState::partnerVector) partners.insert(toInt(partner->partnerId));
+    if (BattleState::player->rescueKind != RescueKind::None) rescueItems.insert(toInt(BattleState::player->rescueKind));
     if (std::exchange(lastBattleState, battleState()) == battleState()) return;
     ++timesEntered[lastBattleState];
     if (BattleState::stage == BattleStage::Starting) maps.insert(map = mapName());
@@ -154,5 +156,7 @@ bool Watch::battleTakesKeys() {
 void Watch::report(Json::Value& figures) const {
     for (const std::string& name : screens) figures["screens"].append(name);
     for (const std::string& name : maps) figures["maps"].append(name);
+    for (const int id : partners) figures["partners"].append(id);
+    for (const int kind : rescueItems) figures["rescue_items"].append(kind);
     for (const auto& [state, times] : timesEntered) figures["battle_states"][state] = times;
 }

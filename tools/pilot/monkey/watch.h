@@ -39,5 +39,7 @@ private:
 
     std::set<std::string> screens;
     std::set<std::string> maps;
+    std::set<int> partners;                   // that have fought
+    std::set<int> rescueItems;                // that have been called in
     std::map<std::string, int> timesEntered;  // by state of a battle
 };

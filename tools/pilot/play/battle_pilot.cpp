@@ -90,7 +90,7 @@ BattleRecord BattlePilot::play() {
             continue;
         }
         takeNotes(*scene);
-        if (isFreeMap() && BattleState::stage == BattleStage::Playing && orders.hasHadEnough(frames())) {
+        if (BattleState::stage == BattleStage::Playing && hasHadEnough()) {
             record.outcome = leaveByPauseMenu();
             return record;
         }
@@ -137,9 +137,18 @@ void BattlePilot::takeNotes(const GameScene& scene) {
     if (frames() - lastPictureFrame >= framesOf(orders.secondsBetweenPictures)) takePicture();
 }
 
+bool BattlePilot::hasHadEnough() const {
+    if (isFreeMap()) return orders.hasHadEnough(frames());
+    return orders.givesUpAnEndlessStory && isEndless();
+}
+
+bool BattlePilot::isEndless() const {
+    return !isFreeMap() && frames() > LONGEST_STORY_FRAMES;
+}
+
 bool BattlePilot::isStuck() const {
     return GameRun::hasEnded() || frames() - lastProgressFrame > STALL_FRAMES ||
-           (!isFreeMap() && frames() > LONGEST_STORY_FRAMES);
+           (isEndless() && !orders.givesUpAnEndlessStory);
 }
 
 void BattlePilot::takePicture() {

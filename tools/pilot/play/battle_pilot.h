@@ -16,6 +16,9 @@ struct BattleOrders {
     int seed = 1;
     // Asked on a free map, with the frames so far: whether to leave it through the pause menu.
     std::function<bool(int frames)> hasHadEnough{};
+    // A story battle that still gets somewhere after a quarter of an hour, say against a conjurer who summons without
+    // end, is left the same way; otherwise it counts as stuck.
+    bool givesUpAnEndlessStory = false;
     // Pictures go to this path with a number added; with none, nothing is drawn.
     std::filesystem::path pictures{};
     int secondsBetweenPictures = 4;
@@ -48,6 +51,8 @@ private:
     void playOn(const GameScene& scene);
     void readAndConfirm(int seconds);
     void takeNotes(const GameScene& scene);
+    bool hasHadEnough() const;
+    bool isEndless() const;
     bool isStuck() const;
     void takePicture();
     Outcome confirmResult();
