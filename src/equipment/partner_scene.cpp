@@ -211,12 +211,20 @@ std::string PartnerScene::description() const {
 }
 
 void PartnerScene::buy() {
-    if (!pay({{ItemId::Cheese, PRICE}})) return;
+    const std::vector<ItemAmount> price{{ItemId::Cheese, PRICE}};
+    if (!canPay(price)) return;
     Globe::playEffect(Sound::Friends);
     isBought[index()] = true;
-    if (const auto free = std::ranges::find(team, PartnerId::None); free != team.end()) *free = focusedPartner();
     savePartners();
-    perform(showGetWeaponAni());
+    charge(price);
+    perform(welcomePartner());
+}
+
+Routine PartnerScene::welcomePartner() {
+    if (const auto free = std::ranges::find(team, PartnerId::None); free != team.end()) *free = focusedPartner();
+    // The team is saved with the new partner in it, so that his place is kept even when nothing else is saved.
+    savePartners();
+    co_await showGetWeaponAni();
 }
 
 Routine PartnerScene::showGetWeaponAni() {
@@ -257,12 +265,14 @@ void PartnerScene::putIntoSlot(int slot) {
 void PartnerScene::levelUp() {
     countUsage(Usage::PartnerLevelled);
     const LevelUpCost cost = levelUpCost.at(level());
-    if (!pay(amountsOf(cost))) return;
+    const std::vector<ItemAmount> price = amountsOf(cost);
+    if (!canPay(price)) return;
     countUsage(Usage::BiscuitsSpent, cost.biscuits);
     countUsage(Usage::CheeseSpent, cost.cheese);
     Globe::playEffect(Sound::Upgrade);
     ++DataManager::partnerLv[index()];
     DataManager::updateCurPartnerInfo(focusedPartner());
-    savePartners();
     if (isAtTopLevel()) slideSubButtons(-1);
+    savePartners();
+    charge(price);
 }

@@ -46,6 +46,8 @@ private:
     void showPartnerDescription();
     std::string description() const override;
     void buy();
+    // Once the purchase has been saved: takes the new partner into a free place in the team and celebrates him.
+    Routine welcomePartner();
     // Celebrates the partner that has just been bought.
     Routine showGetWeaponAni();
 

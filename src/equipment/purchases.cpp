@@ -43,13 +43,20 @@ bool canAfford(const std::vector<ItemAmount>& price) {
     return std::ranges::none_of(price, shortfall);
 }
 
-bool pay(const std::vector<ItemAmount>& price) {
-    if (!canAfford(price)) {
-        MessageBox_Tip(gbk(whatIsMissing(price)));
-        return false;
-    }
+bool canPay(const std::vector<ItemAmount>& price) {
+    if (canAfford(price)) return true;
+    MessageBox_Tip(gbk(whatIsMissing(price)));
+    return false;
+}
+
+void charge(const std::vector<ItemAmount>& price) {
     for (const ItemAmount& amount : price) DataManager::itemCount(amount.item) -= amount.count;
-    if (!price.empty()) HttpUtils::getInstance()->saveGameData(SaveType::Items);
+    HttpUtils::getInstance()->saveGameData(SaveType::Items);
+}
+
+bool pay(const std::vector<ItemAmount>& price) {
+    if (!canPay(price)) return false;
+    charge(price);
     return true;
 }
 

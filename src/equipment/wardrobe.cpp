@@ -33,16 +33,19 @@ std::vector<ItemAmount> priceOfCostume(int costume) {
 
 bool useCostume(int costume) {
     const SuitInfo& suit = DataManager::suitInfo.at(costume);
+    std::vector<ItemAmount> price;
     switch (tagOf(costume)) {
         case CostumeTag::Worn: DataManager::wornSuit(suit.slot) = SuitId::None; break;
         case CostumeTag::Owned: putOn(suit); break;
         case CostumeTag::Craftable:
         case CostumeTag::ForSale:
         case CostumeTag::ShortOfMaterials:
-            if (!pay(priceOfCostume(costume))) return false;
+            price = priceOfCostume(costume);
+            if (!canPay(price)) return false;
             SuitOwnership::isBought[costume] = true;
             break;
     }
     HttpUtils::getInstance()->saveGameData(SaveType::Costumes);
+    charge(price);
     return true;
 }

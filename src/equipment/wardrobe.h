@@ -13,5 +13,6 @@ constexpr int FULL_SET_PRICE = 300;  // cheese
 CostumeTag tagOf(int costume);
 // A piece is made of its materials; a full set is bought.
 std::vector<ItemAmount> priceOfCostume(int costume);
-// Takes a worn costume off, puts an owned one on, or else pays for it; and saves. False when the price is not covered.
+// Takes a worn costume off, puts an owned one on, or else pays for it; then saves the costumes and the item counts.
+// False when the price is not covered.
 bool useCostume(int costume);

@@ -27,25 +27,32 @@ const char* offerArrow(RecommendType type) {
     return buysLevels ? "recommendScene/096_ani_yijianshengji" : "recommendScene/096_ani_xiajiantou";
 }
 
-void grantWeapon(const Recommendation& offer) {
-    const int index = DataManager::getWeaponIndex(offer.weapon());
-    if (offer.recommendType == RecommendType::WeaponToMax) {
-        raiseWeaponToMax(index);
-        return;
-    }
-    if (!std::exchange(WeaponOwnership::isBought[index], true)) Globe::playEffect(Sound::Friends);
-    DataManager::weaponIdInGame[offer.slot()] = offer.weapon();
+bool& isOwned(const Recommendation& offer) {
+    if (offer.isAboutWeapon()) return WeaponOwnership::isBought[DataManager::getWeaponIndex(offer.weapon())];
+    return PartnerOwnership::isBought[partnerIndex(offer.partner())];
 }
 
-void grantPartner(const Recommendation& offer) {
-    const int index = partnerIndex(offer.partner());
-    if (offer.recommendType == RecommendType::PartnerToMax) {
-        DataManager::partnerLv[index] = MAX_PARTNER_LEVEL;
-        DataManager::updateCurPartnerInfo(offer.partner());
-        return;
+void putIntoSlot(const Recommendation& offer) {
+    if (offer.isAboutWeapon()) {
+        DataManager::weaponIdInGame[offer.slot()] = offer.weapon();
+    } else {
+        DataManager::partnerIdInGame[offer.slot()] = offer.partner();
     }
-    if (!std::exchange(PartnerOwnership::isBought[index], true)) Globe::playEffect(Sound::Friends);
-    DataManager::partnerIdInGame[offer.slot()] = offer.partner();
+}
+
+void save(SaveType type) {
+    HttpUtils::getInstance()->saveGameData(type);
+}
+
+SaveType savedAs(const Recommendation& offer) {
+    return offer.isAboutWeapon() ? SaveType::Weapons : SaveType::Partners;
+}
+
+void buy(const Recommendation& offer, const std::vector<ItemAmount>& price) {
+    Globe::playEffect(Sound::Friends);
+    isOwned(offer) = true;
+    save(savedAs(offer));
+    charge(price);
 }
 
 }  // namespace
@@ -152,16 +159,36 @@ void RecommendScene::handleKeys() {
 }
 
 void RecommendScene::takeOffer() {
-    if (!pay(price())) return;
-    if (offer().isAboutWeapon()) {
-        grantWeapon(offer());
-        HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
-    } else {
-        grantPartner(offer());
-        HttpUtils::getInstance()->saveGameData(SaveType::Partners);
-    }
+    const std::vector<ItemAmount> cost = price();
+    if (!canPay(cost)) return;
     countUsage(Usage::OfferTaken);
-    leave(close());
+    switch (offer().recommendType) {
+        case RecommendType::Weapon:
+        case RecommendType::Partner:
+            if (!isOwned(offer())) buy(offer(), cost);
+            leave(takeIntoSlot());
+            return;
+        case RecommendType::WeaponToMax:
+            raiseWeaponToMax(DataManager::getWeaponIndex(offer().weapon()));
+            charge(cost);
+            save(SaveType::Weapons);
+            leave(close());
+            return;
+        case RecommendType::PartnerToMax:
+            DataManager::partnerLv[partnerIndex(offer().partner())] = MAX_PARTNER_LEVEL;
+            DataManager::updateCurPartnerInfo(offer().partner());
+            save(SaveType::Partners);
+            charge(cost);
+            leave(close());
+            return;
+        case RecommendType::None: leave(close()); return;
+    }
+}
+
+Routine RecommendScene::takeIntoSlot() {
+    putIntoSlot(offer());
+    save(savedAs(offer()));
+    co_await close();
 }
 
 void RecommendScene_Ads::fill(Node& page) {

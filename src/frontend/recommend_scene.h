@@ -56,6 +56,9 @@ private:
     void fill(engine::Node& page) override;
     void handleKeys() override;
     void takeOffer();
+    // Puts what is offered into its slot and goes on to the battle. After a purchase it runs once the purchase has been
+    // saved, and saves again.
+    Routine takeIntoSlot();
 };
 
 // The advice after a lost battle. It sells nothing: OK asks for a reward video, and back goes on to the stage map.

@@ -39,6 +39,17 @@ TEST(CostumeScreen, CraftingUsesUpMaterialsAndWearingLasts) {
     EXPECT_EQ(DataManager::wornSuit(SuitSlot::Hat), SuitId::None);
 }
 
+TEST(CostumeScreen, SavesTheCostumesAndThenTheItemCountsAtEveryChange) {
+    SaveRecorder recorder;
+    TestScreens screens(recorder, [] { DataManager::itemCount(ItemId::Leather) = 5; });
+    screens.open(HubButton::Costumes);
+    recorder.takeSaves();
+    for (const char* change : {"crafted", "worn", "taken off"}) {
+        ASSERT_TRUE(screens.useCostume(CHEF_HAT)) << change;
+        EXPECT_THAT(recorder.takeSaves(), ElementsAre(2, 4, 5)) << change;
+    }
+}
+
 TEST(CostumeScreen, AFullSetIsBoughtAndReplacesAllButTheAccessory) {
     TestScreens screens([] {
         DataManager::suitIdInGame = {SuitId::None, CHEF_HAT, HAWAII_SHIRT, CLOWN_NOSE};

@@ -28,6 +28,23 @@ TEST(PartnerScreen, BoughtPartnersFillTheFreeSlotsForGood) {
     EXPECT_EQ(cheese(), 259);
 }
 
+TEST(PartnerScreen, SavesThePartnerBeforeItsPriceAndTheTeamOnceMore) {
+    SaveRecorder recorder;
+    TestScreens screens(recorder, [] { cheese() = 260, biscuits() = 500; });
+    screens.open(HubButton::Partners);
+    recorder.takeSaves();
+
+    ASSERT_TRUE(screens.buyPartner(Doro));
+    EXPECT_THAT(recorder.takeSaves(), ElementsAre(2, 1, 5, 2, 1));
+    ASSERT_TRUE(screens.levelUpPartner(Doro));
+    EXPECT_THAT(recorder.takeSaves(), ElementsAre(2, 1, 5));
+
+    screens.restart();
+    EXPECT_THAT(DataManager::partnerIdInGame, ElementsAre(Doro, None));
+    EXPECT_EQ(DataManager::partnerLv[3], 2);
+    EXPECT_EQ(cheese() + biscuits(), 0);
+}
+
 TEST(PartnerScreen, DeployingReplacesAndWithdrawingEmptiesASlot) {
     TestScreens screens([] { PartnerScene::isBought.fill(true), DataManager::partnerIdInGame = {Tevo, Pim}; });
     screens.deployPartner(Tikk, 1);

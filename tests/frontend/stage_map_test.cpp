@@ -5,6 +5,7 @@
 #include "support/test_screens.h"
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 namespace {
@@ -129,39 +130,53 @@ TEST(Recommendation, ATakenOfferCostsItsPriceAndLasts) {
         std::function<void()> change;
         std::function<LevelUpCost()> price;
         std::function<bool()> isGranted;
+        std::vector<int> saves;  // what was bought or raised before the item counts, then a purchase's slot
     };
     const Case cases[] = {
-        {"weapon", [] { lackWeapon(WeaponId::MeatStriker); },
+        {"weapon",
+         [] { lackWeapon(WeaponId::MeatStriker); },
          [] {
              return LevelUpCost{0, 260};
          },
-         [] { return DataManager::weaponIdInGame[0] == WeaponId::MeatStriker && WeaponOwnership::isBought[2]; }},
-        {"partner", [] { lackPartner(PartnerId::Doro); },
+         [] { return DataManager::weaponIdInGame[0] == WeaponId::MeatStriker && WeaponOwnership::isBought[2]; },
+         {2, 3, 5, 2, 3}},
+        {"partner",
+         [] { lackPartner(PartnerId::Doro); },
          [] {
              return LevelUpCost{0, 150};
          },
-         [] { return DataManager::partnerIdInGame[1] == PartnerId::Doro && PartnerOwnership::isBought[3]; }},
-        {"owned partner", [] { DataManager::partnerIdInGame[0] = {}; },
+         [] { return DataManager::partnerIdInGame[1] == PartnerId::Doro && PartnerOwnership::isBought[3]; },
+         {2, 1, 5, 2, 1}},
+        {"owned partner",
+         [] { DataManager::partnerIdInGame[0] = {}; },
          [] {
              return LevelUpCost{0, 0};
          },
-         [] { return DataManager::partnerIdInGame[0] != PartnerId::None; }},
-        {"partner levels", [] { DataManager::partnerLv[0] = 12; },
+         [] { return DataManager::partnerIdInGame[0] != PartnerId::None; },
+         {2, 1}},
+        {"partner levels",
+         [] { DataManager::partnerLv[0] = 12; },
          [] {
              return LevelUpCost{11000, 65};
          },
-         [] { return DataManager::partnerAtt[0].level == MAX_PARTNER_LEVEL; }},
-        {"weapon levels", [] { DataManager::weaponAttributeLv[0].bulletNum = 13; },
+         [] { return DataManager::partnerAtt[0].level == MAX_PARTNER_LEVEL; },
+         {2, 1, 5}},
+        {"weapon levels",
+         [] { DataManager::weaponAttributeLv[0].bulletNum = 13; },
          [] {
              return LevelUpCost{DataManager::bulletNumInfo[0][13].needcookie, 0};
          },
-         [] { return DataManager::isWeaponMaxed(0) && WeaponOwnership::isExtremeUnlock[0]; }},
+         [] { return DataManager::isWeaponMaxed(0) && WeaponOwnership::isExtremeUnlock[0]; },
+         {5, 2, 3}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
-        TestScreens screens([&] { ownEverything(), each.change(), biscuits() = 50000, cheese() = 500; });
+        SaveRecorder recorder;
+        TestScreens screens(recorder, [&] { ownEverything(), each.change(), biscuits() = 50000, cheese() = 500; });
+        recorder.takeSaves();
         screens.startStage(StageRow::Story, 4, ScreenWalk::Offer::Take);
         EXPECT_TRUE(each.isGranted());
+        EXPECT_THAT(recorder.takeSaves(), ElementsAreArray(each.saves));
         EXPECT_THAT(screens.counted(145), ElementsAre(1));
 
         screens.restart();

@@ -9,6 +9,7 @@
 #include "pilot/profiles.h"
 #include "pilot/screen_walk.h"
 #include "services/http_utils.h"
+#include "support/save_recorder.h"
 
 using namespace std::chrono_literals;
 using enum engine::KeyCode;
@@ -29,7 +30,9 @@ inline int indexOf(WeaponId weapon) {
 // happened. Its errands act by keys alone.
 class TestScreens : public ScreenWalk {
 public:
-    explicit TestScreens(const std::function<void()>& change = [] {}) : TestScreens(launch(change)) {}
+    explicit TestScreens(const std::function<void()>& change = [] {}) : TestScreens(launch(change, nullptr)) {}
+    // The same, with the server behind the recorder.
+    TestScreens(SaveRecorder& recorder, const std::function<void()>& change) : TestScreens(launch(change, &recorder)) {}
 
     // Starts the game again and goes through the title to the hub, so that only what was saved remains.
     void restart() {
@@ -54,12 +57,14 @@ private:
         settle();
     }
 
-    static std::unique_ptr<GameRun> launch(const std::function<void()>& change) {
+    static std::unique_ptr<GameRun> launch(const std::function<void()>& change, SaveRecorder* recorder) {
         const Profile profile = profileWith([&] {
             HttpUtils::introStage = HttpUtils::TUTORIAL_DONE;
             change();
         });
-        return std::make_unique<GameRun>(RunOptions{.firstScreen = SceneId::Hub, .profile = profile});
+        if (!recorder) return std::make_unique<GameRun>(RunOptions{.firstScreen = SceneId::Hub, .profile = profile});
+        recorder->load(profile);
+        return std::make_unique<GameRun>(RunOptions{.firstScreen = SceneId::Hub, .serverUrl = recorder->url()});
     }
 
     std::unique_ptr<GameRun> ownRun;

@@ -1,0 +1,58 @@
+#include "support/save_recorder.h"
+
+#include "services/http_utils.h"
+
+namespace {
+
+// The value of one field of a form body, or empty.
+std::string fieldOf(const std::string& body, const std::string& name) {
+    const std::string start = name + "=";
+    for (std::size_t at = 0; at < body.size();) {
+        const std::size_t end = std::min(body.find('&', at), body.size());
+        if (body.compare(at, start.size(), start) == 0) return body.substr(at + start.size(), end - at - start.size());
+        at = end + 1;
+    }
+    return "";
+}
+
+// "http://host:port" of a URL.
+std::string originOf(const std::string& url) {
+    const std::size_t afterScheme = url.find("//") + 2;
+    return url.substr(0, url.find('/', afterScheme));
+}
+
+}  // namespace
+
+SaveRecorder::SaveRecorder()
+    : server({.database = folder / "saves.db", .gameKey = GameRun::OUTSIDE_KEY}), forward(originOf(server.baseUrl())) {
+    relay.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        if (request.path.ends_with("/SaveGameData.ashx")) {
+            const std::scoped_lock guard(mutex);
+            saves.push_back(std::stoi(fieldOf(request.body, "Type")));
+        }
+        const auto answer = forward.Post(request.path, request.body, request.get_header_value("Content-Type"));
+        response.status = answer ? answer->status : 502;
+        if (answer) response.body = answer->body;
+    });
+    port = relay.bind_to_any_port("127.0.0.1");
+    listener = std::jthread([this] { relay.listen_after_bind(); });
+    while (!relay.is_running()) std::this_thread::yield();
+}
+
+SaveRecorder::~SaveRecorder() {
+    relay.stop();
+}
+
+void SaveRecorder::load(const Profile& profile) {
+    const PlayerKey player{HttpUtils::bossId, HttpUtils::gameId, GameRun::ACCOUNT};
+    for (const auto& [type, text] : profile) server.store().save(player, toInt(type), text);
+}
+
+std::string SaveRecorder::url() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/Zulbrax/";
+}
+
+std::vector<int> SaveRecorder::takeSaves() {
+    const std::scoped_lock guard(mutex);
+    return std::exchange(saves, {});
+}
