@@ -136,7 +136,9 @@ void dispatch(const Side& first, const Side& second) {
     }
 }
 
-// The soda laser and the flames go on hitting for as long as they touch; a flame also hits scenery.
+// The soda laser and the flames go on hitting for as long as they touch; a flame also hits scenery. This holds for
+// the flames of both sprayers: a flame stays on what it burns, and hitting at the first touch alone would burn an
+// enemy that stands in it only once.
 void keepHitting(const Side& shot, const Side& target) {
     Bullet* bullet = shot.friendlyBullet();
     if (!bullet || !target.isHurtBox()) return;

@@ -57,6 +57,8 @@ void unlockNextStage(int stageIndex) {
 
 void clearLevel() {
     if (!BattleState::enterStage(BattleStage::Result)) return;
+    // A free map's index counts within its own row, so its clear must not pass for that of the story stage with the
+    // same index: it takes the tutorial no further and earns no stage's achievement.
     const bool isStory = StageSelection::typeIndex == StageRow::Story;
     if (isStory) advanceTutorial(StageSelection::index);
     AchievementRecords::reportStageClear(isStory ? StageSelection::index : kNoStoryStage,

@@ -65,6 +65,9 @@ void PartnerPim::advanceSkill(Player& /*hero*/) {
 void PartnerPim::startTaunt() {
     tauntSoundId = Globe::playEffect(Sound::Partner2Skill, true);
     skillIcon.play(SkillIconPhase::Hold);
+    // Both poses of the taunt, this and the standing one, go through setAction, which keeps the record of what the
+    // partner plays: a pose played on the skeleton behind its back would loop on after the taunt, since the idle
+    // asked for then would seem to be playing already.
     setAction(PartnerAction::Skill, true);
     tauntEnemies();
     skillStep = SkillStep::Act;

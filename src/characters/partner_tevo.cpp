@@ -69,6 +69,8 @@ void PartnerTevo::raiseAura(Player& hero) {
     startIconExit();
 }
 
+// Called only while the skill runs, so the aura counts its own frames alone. The baker is also untouchable for a
+// moment after each hit he takes; counting those moments would cut the next aura short.
 void PartnerTevo::updateSkillInfo(Player& hero) {
     // Neither a blink nor another protection that ends meanwhile takes the aura's away.
     shieldHero(hero);

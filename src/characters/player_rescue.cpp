@@ -52,6 +52,8 @@ void Player::useRescueItem(RescueKind kind) {
     isInvincible = true;
     rescueKind = kind;
     itemFrame = 0;
+    // The hero stops shooting while the item plays; a laser or flame left burning would hang from a gun that no longer
+    // fires, its sound roaring on.
     ceaseFire();
     showHurtFlash(false);
     setZ(kHeroZ);

@@ -27,6 +27,9 @@ void ShooterPartner::onActionComplete(PartnerAction action) {
     }
 }
 
+// The bullet leaves from the muzzle as the shown view draws it at this moment of the shot animation, and aims at the
+// target where it is now. The shot fell due a few frames earlier; since then the gun has moved with the animation
+// and the target on the map, so a muzzle or an aim taken then would send the bullet from beside the gun, or past.
 std::shared_ptr<Bullet> ShooterPartner::bulletAttack(BulletKind kind, int shotDamage) {
     Shot shot{.kind = kind, .damage = shotDamage, .muzzle = muzzlePoint(), .target = inPlay(lockTarget)};
     if (shot.target.expired()) shot.angle = facingAngle(direction);

@@ -14,6 +14,8 @@ constexpr std::array iconAnimation = {"1_chuxian", "2_chixu", "3_jieshu"};
 constexpr engine::Vec2 kStart{-300, 200};
 constexpr engine::Vec2 kRest{250, 200};
 constexpr float kSlideSeconds = 1;
+// Every partner's portrait alike: things on the map stand at depths up to 10000, and a portrait below them would
+// slide in behind whatever stands low on the screen.
 constexpr int kAboveTheMap = 100000;
 
 }  // namespace

@@ -157,7 +157,8 @@ bool WeaponDemo::onContactPreSolve(const Contact& contact) {
     return false;
 }
 
-// Only a flame goes on hitting for as long as it touches.
+// Only a flame goes on hitting for as long as it touches, the chili's as well as the chocolate's, as in battle: the
+// demo shows each sprayer burning as the player will see it burn.
 void WeaponDemo::hit(const Contact& contact, bool isLasting) {
     const auto bullet = partyTo<Bullet>(contact);
     const auto dummy = partyTo<Enemy>(contact);

@@ -159,7 +159,7 @@ void WeaponScene::browse() {
     if (const int rows = verticalKey()) {
         if (families->canScroll(rows)) perform(changeFamily(rows));
     } else if (const int step = sidewaysKey()) {
-        if (row().slide(step)) showFocusedWeapon();
+        if (row().slide(step)) onFocusMoved();
         demo->changeShowAni(calcuIndexWeapon());
     } else if (isKeyPressed(KEYBIT_OK)) {
         onBuyWeapon();
@@ -172,14 +172,19 @@ void WeaponScene::browse() {
 Routine WeaponScene::changeFamily(int step) {
     const auto scrolled = families->scrollAndRewind(step);
     swapPicture(*familyTitle, familyPicture(family()));
-    showFocusedWeapon();
+    onFocusMoved();
     co_await scrolled;
     demo->changeShowAni(calcuIndexWeapon());
 }
 
-void WeaponScene::showFocusedWeapon() {
+// Only the focus coming to a new weapon counts as a look at it, which takes its badge away for good.
+void WeaponScene::onFocusMoved() {
     WeaponNovelty& novelty = isNew[calcuIndexWeapon()];
     if (novelty == WeaponNovelty::New) novelty = WeaponNovelty::Seen;
+    showFocusedWeapon();
+}
+
+void WeaponScene::showFocusedWeapon() {
     tipBar->swapText(description());
     swapPicture(*largePicture, largePictureOf(focusedId()));
 }
@@ -211,7 +216,8 @@ Routine WeaponScene::offerDeal(WeaponDeal deal) {
     const auto dialog = BuyScene::create();
     dialog->setContent(deal);
     co_await showOverlay(dialog);
-    // The deal may have unlocked the focused weapon.
+    // The deal may have unlocked the focused weapon, whose tip then changes. Showing it again moves no focus, so a
+    // weapon that is new by this deal keeps its badge until the focus comes to it.
     if (deal.isPrerequisite && dialog->buyResult == BuyResult::CarriedOut) showFocusedWeapon();
     demo->changeShowAni(calcuIndexWeapon());
 }

@@ -32,6 +32,7 @@ public:
     int calcuIndexWeapon() const { return families->focusOverall(); }
     const WeaponPanel& attributes() const { return *attributePanel; }
     const WeaponDemo& firingDemo() const { return *demo; }
+    bool showsNewBadge(int weapon) const { return badges.at(weapon).newSprite->isVisible(); }
 
 private:
     // What comes and goes on a weapon's card.
@@ -52,6 +53,7 @@ private:
 
     void browse() override;
     Routine changeFamily(int step);
+    void onFocusMoved();
     void showFocusedWeapon();
     void onBuyWeapon();
     void followUnlockHint();

@@ -46,6 +46,9 @@ void Screens::show(SceneId id) {
 
 void Screens::present(const std::shared_ptr<SceneUtils>& screen, Contacts contacts) {
     auto scene = sceneAround(screen, contacts);
+    // Every screen is the one in view from here on, the battle and the weapon screen too: the network error stops
+    // the screen in view and a tip is added to it, so a screen left out would play on under the error, and its tips
+    // would go to a screen that has gone.
     SceneUtils::setCurShowScene(screen);
     engine::director().replaceScene(std::move(scene));
 }

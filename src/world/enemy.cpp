@@ -129,6 +129,8 @@ void Enemy::createPhysicsBody() {
     }
 }
 
+// A bear that rides the catapult or flies from it is drawn just in front of its launcher. By its own place on the
+// map, higher up than the launcher's foot, it would sort behind the catapult that throws it and be hidden.
 int Enemy::depth() const {
     if (enemyStage == EnemyStage::JumpOn || enemyStage == EnemyStage::Launched) {
         if (const auto launcher = holder.lock()) return launcher->z() + 1;

@@ -67,6 +67,8 @@ void Enemy::finishDying() {
     if (!hasLanded) setStage(EnemyStage::Gone);
 }
 
+// A launcher stands fast. The catapult places a bear that rides it and its throw carries one in flight, so a push
+// would shift the bear off its seat or its course.
 void Enemy::knockBack() {
     if (kind != EnemyKind::Launcher && !isOnLauncher) knockBackFrames = kKnockBackFrames;
 }
@@ -78,6 +80,8 @@ void Enemy::slowDown() {
     showMark(Mark::Slow, "1_idle", true);
 }
 
+// A stun would end a bear's ride or flight: it would stand dazed in mid-air and then wander off, still beyond harm,
+// instead of landing.
 void Enemy::stun() {
     if (!isOnLauncher) setStage(EnemyStage::Stunned);
 }

@@ -63,6 +63,7 @@ void MapObject::storeContent(const MapContent& content) {
     isActive = content.active;
     type = content.type;
     logicRect = {contentX, contentY, contentWidth, contentHeight};
+    // Until its hurt box is measured, what aims at the object aims where it stands, not at the map's corner.
     hitBoxCenter = {contentX, contentY};
     setPosition({contentX, contentY});
 }
@@ -87,6 +88,8 @@ Rect MapObject::rectStandingHere() const {
 }
 
 void MapObject::initDialog(const std::string& text, int corner) {
+    // One bubble at a time: the object holds only its newest, which is the one that OK closes, so an older one would
+    // stay on the screen for good.
     closeDialog();
     const BubbleLayout layout = bubbleLayout(corner);
     const Vec2 aboveHead = screenPosition() + Vec2{0, contentHeight + 20 + layout.lift};

@@ -126,6 +126,29 @@ TEST(WeaponScreen, ANewWeaponStaysNewUntilItHasBeenLookedAt) {
     EXPECT_EQ(WeaponScene::isNew[indexOf(MeatStriker)], WeaponNovelty::New);
 }
 
+TEST(WeaponScreen, AWeaponThatADealForAnotherUnlocksStaysNewUntilTheFocusComesToIt) {
+    TestScreens screens([] { biscuits() = 1000000; });
+    const int meat = indexOf(MeatStriker);
+    screens.focusWeapon(MeatStriker);
+    screens.press(Enter);
+    ASSERT_EQ(screens.in<BuyScene>().deal.weaponId, PopcornGun);
+    screens.press(Enter);
+    ASSERT_TRUE(GameRun::screen<WeaponScene>());
+    ASSERT_TRUE(WeaponScene::isUnLock[meat]);
+    EXPECT_EQ(WeaponScene::isNew[meat], WeaponNovelty::New);
+    EXPECT_TRUE(screen().showsNewBadge(meat));
+
+    screens.goToHub();
+    EXPECT_THAT(screens.game.saved(SaveType::Weapons), testing::HasSubstr(R"("isNew":[2,2,1,)"));
+    screens.restart();
+    EXPECT_EQ(WeaponScene::isNew[meat], WeaponNovelty::New);
+    screens.open(HubButton::Weapons);
+    EXPECT_TRUE(screen().showsNewBadge(meat));
+    screens.focusWeapon(MeatStriker);
+    EXPECT_EQ(WeaponScene::isNew[meat], WeaponNovelty::Seen);
+    EXPECT_FALSE(screen().showsNewBadge(meat));
+}
+
 TEST(WeaponDemo, EveryWeaponFiresAtItsRateAndHitsADummy) {
     TestScreens screens(ownEveryWeapon);
     screens.open(HubButton::Weapons);
