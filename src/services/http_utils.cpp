@@ -154,8 +154,8 @@ bool HttpUtils::handleData(const std::string& tag, const std::string& body) {
     // The server always answers with a JSON object. Anything else, such as a page from a network in the way, shows
     // that nothing has been kept, and the player is told of a network error rather than playing on unsaved.
     if (!reply) return false;
-    // A server may refuse a load to say that nothing has been saved. A refused save has kept nothing, and counts as
-    // failed for the same reason.
+    // A server may refuse a load to say that nothing has been saved. A refused save, though, has kept nothing, and so
+    // it fails like a lost one: the player learns of it rather than playing on unsaved.
     if (isRefusal(*reply)) return isLoad;
     if (isLoad) applyLoad((*reply)["Description"]);
     return true;
