@@ -100,7 +100,14 @@ void WeaponScene::addWeaponCard(CardRow& familyRow, int weapon) {
                       .lockSprite = addBadge(art::LOCK, {120, 58}),
                       .newSprite = addBadge("weaponScene/030_pic_new.png", {130, 25})});
     badges.back().lockSprite->setScale(LOCK_SCALE);
+    // The lock and the new badge stand over the price tag, which would otherwise hide them on the focused card.
     badges.back().lockSprite->setZ(badges.back().priceTag->z() + 1);
+    badges.back().newSprite->setZ(badges.back().priceTag->z() + 1);
+}
+
+bool WeaponScene::showsNewBadge(int weapon) const {
+    const Badges& on = badges.at(weapon);
+    return on.newSprite->isVisible() && (!on.priceTag->isVisible() || on.newSprite->z() > on.priceTag->z());
 }
 
 void WeaponScene::addDisplays() {

@@ -32,7 +32,8 @@ public:
     int calcuIndexWeapon() const { return families->focusOverall(); }
     const WeaponPanel& attributes() const { return *attributePanel; }
     const WeaponDemo& firingDemo() const { return *demo; }
-    bool showsNewBadge(int weapon) const { return badges.at(weapon).newSprite->isVisible(); }
+    // Shown, and not under the price tag.
+    bool showsNewBadge(int weapon) const;
 
 private:
     // What comes and goes on a weapon's card.
