@@ -30,6 +30,7 @@ void FittingRoom::changeSuit(int costume) {
     const SuitInfo& suit = DataManager::suitInfo.at(costume);
     Player::Outfit alone{};
     alone.at(toInt(suit.slot)) = suit.id;
+    // Both models are dressed as the hero is in battle, so the outfit shown is the one the player will see there.
     previewModels.front()->wear(DataManager::suitIdInGame, WeaponId::PopcornGun);
     previewModels.back()->wear(alone, WeaponId::PopcornGun);
 }

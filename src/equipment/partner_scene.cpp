@@ -156,6 +156,7 @@ void PartnerScene::refreshAttributes() {
     }
 
     for (std::size_t place = 0; place < ATTRIBUTES.size(); ++place) {
+        // Fractions show as they are: cut to a whole number, a fire interval of 0.8 seconds would read 0.
         const auto textOf = [&](const PartnerLevelRow& values) {
             return StringUtil::float2Str(values.*ATTRIBUTES[place].value);
         };
@@ -176,7 +177,8 @@ void PartnerScene::refreshSubButtons() {
 
     levelPrice->setVisible(subIndex() == toInt(PartnerButton::LevelUp) && !isAtTopLevel());
     if (isAtTopLevel()) return;
-    // A step costs one currency or the other.
+    // A step costs one currency or the other. The free last step reads 0 without a currency, rather than keeping the
+    // price of the step before it.
     levelPrice->setPrice(std::ranges::max(amountsOf(levelUpCost[level()]), {}, &ItemAmount::count));
 }
 
@@ -272,6 +274,8 @@ void PartnerScene::levelUp() {
     Globe::playEffect(Sound::Upgrade);
     ++DataManager::partnerLv[index()];
     DataManager::updateCurPartnerInfo(focusedPartner());
+    // At the top level the focus goes to the deploy button and the tip with it, so that the tip never describes the
+    // gray level-up button.
     if (isAtTopLevel()) slideSubButtons(-1);
     savePartners();
     charge(price);

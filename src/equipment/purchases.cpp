@@ -23,6 +23,7 @@ std::string whatIsMissing(const std::vector<ItemAmount>& price) {
     return text;
 }
 
+// A weapon at all its maxima has its skill however it got there, as the weapon screen's own upgrades give it.
 void applyLevels(int weaponIndex) {
     DataManager::updateAllWeaponInfo();
     if (DataManager::isWeaponMaxed(weaponIndex)) WeaponOwnership::isExtremeUnlock[weaponIndex] = true;

@@ -17,6 +17,8 @@ void putOn(const SuitInfo& suit) {
 
 }  // namespace
 
+// What the hero wears decides, so an accessory kept on under a full set still reads as worn, as the battle and the
+// fitting room show it.
 CostumeTag tagOf(int costume) {
     const SuitInfo& suit = DataManager::suitInfo.at(costume);
     if (DataManager::wornSuit(suit.slot) == suit.id) return CostumeTag::Worn;

@@ -214,6 +214,8 @@ void WeaponScene::followUnlockHint() {
             perform(offerDeal({.action = hint.action, .weaponId = hint.target, .isPrerequisite = true}));
             break;
         case UnlockHint::Action::RaiseToMax: updateHotUpgrade(hint.target); break;
+        // A weapon with no way to unlock it is reported and not offered: a dialog for it would take the price of the
+        // first weapon, which is free, and give it away.
         case UnlockHint::Action::None: director().showMessageBox("error", "unlock in weapon Scene error\n"); break;
     }
 }

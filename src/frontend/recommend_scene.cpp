@@ -113,6 +113,7 @@ void RecommendScene::fill(Node& page) {
     const auto recommendedFrame =
         page.add(framed(art::CARD_FRAME, icon),
                  {.z = -1, .anchor = BottomLeft, .at = {165, -40}, .scale = CardRow::unfocusedScale});
+    // OK pays at once, so the offer says what it costs.
     float tagY = 0;
     for (const ItemAmount& amount : price()) {
         if (amount.count == 0) continue;
