@@ -231,7 +231,7 @@ def collapse(puppet):
 
 
 def boss(number, view, look, missile):
-    puppet = Puppet(number, view, look)
+    puppet = Puppet(number, view, look, STANCE)
     moves.idle(puppet, STANCE, bounce=0.7)
     stomp = moves.gait(STANCE, step=40, bounce=16, lean=4, waddle=4, swing=0.35)
     puppet.act("run", STRIDE, lambda t: stomp(t).but(top_lift=12 + 12 * sine(t, -0.4, 2)))

@@ -10,6 +10,8 @@ from kit.rig import DEFAULT_SKIN
 from .views import LEAD, REAR, Face, sketch
 
 SIDES = {LEAD: "lead", REAR: "rear"}
+# The bones whose pictures are drawn about their joints, and so may turn and stretch at rest.
+LIMBS = ("_arm", "_hand", "prop")
 HURT_BOX = "beigongjikuang"
 WIDEST_SQUASH = 1.3
 TOLERANCE = {"move": 1.5, "rotate": 1.5, "scale": 0.012}
@@ -108,13 +110,17 @@ def shoe(view, colour, leg, size=22, leg_width=14):
 
 
 class Puppet:
-    """`looks` maps skin names to looks of one build; the first also shows when no skin is set."""
+    """`looks` maps skin names to looks of one build; the first also shows when no skin is set.
 
-    def __init__(self, number, view, looks):
+    The arms and the prop rest as `stance` holds them, which is how the figure shows before it plays anything.
+    """
+
+    def __init__(self, number, view, looks, stance=Pose()):
         self.number, self.view, self.rig = number, view, Rig()
         self.looks = looks if isinstance(looks, dict) else {DEFAULT_SKIN: looks}
         self.look = next(iter(self.looks.values()))
         self.add_bones()
+        self.rest = self.hold_limbs(stance)
         self.add_slots()
         width, height = self.look.size
         self.rig.box(HURT_BOX, rect(-width / 2, -10, width, height + 10))
@@ -138,6 +144,33 @@ class Puppet:
             rig.bone("prop", "body", rig.bones["lead_hand"].at)
         if look.cape:
             rig.bone("cape", "body", (0, look.shoulder[1]))
+
+    def hold_limbs(self, stance):
+        """Moves, turns and stretches the limb bones into the stance; gives what each of their channels holds then."""
+        held = {}
+        for (kind, name), value in self.channels(stance).items():
+            bone = self.rig.bones.get(name)
+            if not bone or not name.endswith(LIMBS):
+                continue
+            if kind == "move":
+                bone.at = (bone.at[0] + value[0], bone.at[1] + value[1])
+            elif kind == "rotate":
+                bone.rotate = value
+            else:
+                bone.scale = tuple(value)
+            held[kind, name] = value
+        return held
+
+    def from_rest(self, kind, bone, value):
+        """A channel's value as the skeleton file keeps it: a change from the rest pose."""
+        rest = self.rest.get((kind, bone))
+        if rest is None:
+            return value
+        if kind == "move":
+            return value[0] - rest[0], value[1] - rest[1]
+        if kind == "rotate":
+            return value - rest
+        return value[0] / rest[0], value[1] / rest[1]
 
     def add_slots(self):
         view = self.view
@@ -186,6 +219,7 @@ class Puppet:
             values = [sample[kind, bone] for sample in samples]
             if bone in self.rig.bones:
                 keys = thinned(unwound(values) if kind == "rotate" else values, duration, TOLERANCE[kind])
+                keys = {time: self.from_rest(kind, bone, value) for time, value in keys.items()}
                 getattr(animation, kind)(bone, keys, LINEAR)
         self.express(animation, faces if isinstance(faces, dict) else {0: faces})
         return animation

@@ -87,7 +87,8 @@ def fries_archer(view):
     look = Look(carton(view), face, size=(150, 245), hip=30, shoulder=(62, 88), arm=50, limb=limb(FRY, 50, 12),
                 hand=mitt(GREEN, 14), foot=shoe(view, WOOD, FRY, 21, 12), stance=28, top=fries_quiff(view),
                 top_at=(0, 140), top_inside=True, prop=onion_bow())
-    puppet, stance = Puppet(7, view, look), Pose(lead_hand=(0.8, 0.9, -0.1), grip=-12)
+    stance = Pose(lead_hand=(0.8, 0.9, -0.1), grip=-12)
+    puppet = Puppet(7, view, look, stance)
     moves.idle(puppet, stance)
     puppet.act("walk", STRIDE * 2, moves.gait(stance, step=30, bounce=7, lean=5, swing=0.25))
     puppet.act("run", STRIDE, moves.gait(stance, step=38, lean=14, swing=0.4))
@@ -161,7 +162,8 @@ def sausage_brawler(view):
     look = Look(body, Face(210, 54, ((-29, 17), (29, 17)), 168, 46, mouth_mood="teeth", trim=plaster), size=(135, 270),
                 hip=36, shoulder=(50, 140), arm=52, limb=limb(SAUSAGE, 52, 16), hand=boxing_glove(),
                 foot=shoe(view, WHITE, SAUSAGE, 23, 16), stance=28, top=knot, top_at=(crown, 266))
-    puppet, guard = Puppet(8, view, look), Pose(lead_hand=(0.6, 0.9, 0.25), rear_hand=(0.5, 0.6, -0.4))
+    guard = Pose(lead_hand=(0.6, 0.9, 0.25), rear_hand=(0.5, 0.6, -0.4))
+    puppet = Puppet(8, view, look, guard)
 
     def shadow_box(t):
         return guard.but(jump=14 * abs(sine(t, 0, 1.5)), roll=4 * sine(t), stretch=1 - 0.04 * sine(t, 0.25, 3),

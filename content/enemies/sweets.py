@@ -208,7 +208,8 @@ def cupcake_conjurer(view):
     look = Look(cupcake_body(view), face, size=(165, 250), hip=28, shoulder=(68, 82), arm=44, limb=limb(WRAPPER, 44),
                 hand=mitt(WHITE, 14), foot=shoe(view, "#7B4FC9", CHOCOLATE, 19), stance=28,
                 top=Picture().place(icing_hat(view), (0, 10)), top_at=(0, 175), prop=lollipop_wand())
-    puppet, stance = Puppet(3, view, look), Pose(lead_hand=(0.7, 0.9, -0.4), grip=-22)
+    stance = Pose(lead_hand=(0.7, 0.9, -0.4), grip=-22)
+    puppet = Puppet(3, view, look, stance)
     moves.idle(puppet, stance)
     scurry = moves.gait(stance, step=28, bounce=12, swing=0.3)
     puppet.act("run", STRIDE, scurry)

@@ -59,7 +59,8 @@ void Enemy::setContent(Vec2 at, int mapId, int zoneId) {
 
 void Enemy::loadRes() {
     loadBody();
-    playFacingDown(EnemyAction::Idle, true);
+    // Nothing plays yet: a waking enemy, and one that the map places inactive, stands in its set-up pose.
+    changeDirection(Direction::Down);
     if (kind == EnemyKind::Launcher) {
         attach();
         initCatapultPoint();

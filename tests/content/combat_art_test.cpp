@@ -67,6 +67,29 @@ TEST(CombatArt, EachFlavourOfGummyBearIsDressedInEveryView) {
     }
 }
 
+// A waking enemy shows its set-up pose, which holds the hands and the prop as its idle begins to.
+TEST(CombatArt, EveryEnemyWakesWithItsHandsWhereItsIdleHoldsThem) {
+    TestBattle battle;
+    for (int number = 1; number <= kEnemyKindCount; ++number) {
+        const EnemyKind kind = *enemyKindOfNumber(number);
+        for (int view = 0; view < kViews; ++view) {
+            auto body = loadEnemy(kind, view);
+            std::vector<std::pair<std::string, engine::Vec2>> setUp;
+            for (const auto& bone : body->data()->bones) {
+                if (bone.name.ends_with("_hand") || bone.name == "prop") {
+                    setUp.emplace_back(bone.name, body->bonePosition(bone.name).value());
+                }
+            }
+            EXPECT_EQ(setUp.empty(), kind == EnemyKind::Launcher) << "enemy " << number;
+            body->play(enemyAnimationName(kind, view, EnemyAction::Idle), true);
+            for (const auto& [bone, at] : setUp) {
+                EXPECT_LT(distance(body->bonePosition(bone).value(), at), 4)
+                    << "enemy " << number << " view " << view + 1 << " " << bone;
+            }
+        }
+    }
+}
+
 TEST(CombatArt, TheLaunchersBearsHaveEachAPlaceOfTheirOwn) {
     TestBattle battle;
     auto body = loadEnemy(EnemyKind::Launcher, 0);

@@ -1,5 +1,7 @@
 #include "data/stage_table.h"
+#include "equipment/weapon_scene.h"
 #include "quiet_battle.h"
+#include "support/test_screens.h"
 #include "world/drop.h"
 #include "world/enemy_hurt_effect.h"
 
@@ -17,6 +19,18 @@ struct KindCase {
 };
 
 class EachEnemy : public testing::TestWithParam<KindCase> {};
+
+// No view plays anything, so each shows its set-up pose.
+bool standsInItsSetUpPose(const Enemy& enemy) {
+    return std::ranges::all_of(enemy.bodySkeletons, [](const auto& view) { return view->animationName().empty(); });
+}
+
+void findEnemies(const Node& node, std::vector<std::shared_ptr<Enemy>>& found) {
+    for (const auto& child : node.children()) {
+        if (auto enemy = std::dynamic_pointer_cast<Enemy>(child)) found.push_back(std::move(enemy));
+        findEnemies(*child, found);
+    }
+}
 
 }  // namespace
 
@@ -51,6 +65,31 @@ TEST_P(EachEnemy, IsShotDeadPaysOutAndIsFreed) {
     const bool levelsUp = gained >= Player::expToLevel;
     EXPECT_EQ(battle.hero().level, levelsUp ? 2 : 1);
     EXPECT_FLOAT_EQ(battle.hero().exp, levelsUp ? 0 : gained);
+}
+
+TEST_P(EachEnemy, FadesInStandingStillInItsSetUpPoseAndWakesToGoAbout) {
+    QuietBattle battle;
+    const EnemyKind kind = GetParam().kind;
+    const auto enemy = battle.spawn(kind, GetParam().offset);
+    SpineUtils& body = *enemy->currentSkeleton;
+    const auto spawnMark = enemy->child("direnchuxian");
+    ASSERT_TRUE(spawnMark && spawnMark->isVisible());
+    const Rect setUpPose = body.pictureBounds();
+    int frames = 0;
+    for (; enemy->getStage() == EnemyStage::Waking; ++frames, battle.step()) {
+        ASSERT_TRUE(standsInItsSetUpPose(*enemy)) << "frame " << frames;
+        ASSERT_EQ(body.pictureBounds(), setUpPose) << "frame " << frames;
+        EXPECT_LT(body.opacity(), Opaque);
+    }
+    EXPECT_NEAR(frames, 21.5, 0.5);
+    EXPECT_GT(body.opacity(), 0);
+
+    // A launcher has no run: from patrol it goes straight back to idle, in which it launches.
+    if (kind == EnemyKind::Launcher) battle.step();
+    const bool isLauncher = kind == EnemyKind::Launcher;
+    EXPECT_EQ(enemy->getStage(), isLauncher ? EnemyStage::Idle : EnemyStage::Patrol);
+    EXPECT_EQ(enemy->currentSkeleton->animationName(),
+              enemyAnimationName(kind, enemy->skeletonIndex, isLauncher ? EnemyAction::Idle : EnemyAction::Run));
 }
 
 TEST(EnemyStrike, LandsFromEverySide) {
@@ -107,6 +146,36 @@ TEST(Enemy, IgnoresOrdersAndDeathWhileItWakes) {
     EXPECT_NEAR(battle.framesUntil([&] { return bear->getStage() != EnemyStage::Waking; }), 21.5, 0.5);
     EXPECT_EQ(bear->getStage(), EnemyStage::Patrol);
     EXPECT_EQ(battle.hero().exp, 0);
+}
+
+TEST(Enemy, PlacedInactiveItStandsInItsSetUpPoseUntilATriggerWakesIt) {
+    QuietBattle battle{{.objects = {test_map::enemy(5, EnemyKind::Jelly, {450, 0}, false)}}};
+    Enemy& jelly = *BattleState::enemyVector.at(0);
+    const Rect setUpPose = jelly.currentSkeleton->pictureBounds();
+    for (int frame = 0; frame < framesOf(3); ++frame, battle.step()) {
+        ASSERT_EQ(jelly.getStage(), EnemyStage::Waking) << "frame " << frame;
+        ASSERT_TRUE(standsInItsSetUpPose(jelly)) << "frame " << frame;
+        ASSERT_EQ(jelly.currentSkeleton->pictureBounds(), setUpPose) << "frame " << frame;
+    }
+    battle.scene().activeTrigger(TriggerCommand::Activate, 5);
+    EXPECT_NEAR(battle.framesUntil([&] { return jelly.getStage() != EnemyStage::Waking; }), 21.5, 0.5);
+    EXPECT_EQ(jelly.getStage(), EnemyStage::Patrol);
+    EXPECT_FALSE(standsInItsSetUpPose(jelly));
+}
+
+TEST(Enemy, OutsideABattleTheWeaponScreensDummiesIdle) {
+    TestScreens screens;
+    screens.open(HubButton::Weapons);
+    ASSERT_TRUE(screens.game.runUntil([] { return ScreenWalk::in<WeaponScene>().firingDemo().isOpen(); }));
+    screens.game.run(1s);
+    std::vector<std::shared_ptr<Enemy>> dummies;
+    findEnemies(*GameRun::screen<WeaponScene>(), dummies);
+    ASSERT_FALSE(dummies.empty());
+    for (const auto& dummy : dummies) {
+        EXPECT_EQ(dummy->getStage(), EnemyStage::Idle);
+        EXPECT_EQ(dummy->currentSkeleton->animationName(), enemyAnimationName(dummy->kind, 0, EnemyAction::Idle));
+        EXPECT_GT(dummy->currentSkeleton->animationTime(), 0) << "it moves by itself";
+    }
 }
 
 TEST(Enemy, PatrolsAroundItsPlaceUntilTheHeroComesInSightAndGivesUpFarAway) {
