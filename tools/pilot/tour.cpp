@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include "battle/pause_scene.h"
 #include "battle/result_scene.h"
 #include "data/achievement.h"
 #include "engine/core/log.h"
+#include "engine/graphics/texture.h"
 #include "engine/scene/director.h"
 #include "foundation/message_scene.h"
 #include "frontend/index_scene.h"
@@ -84,6 +86,9 @@ void Visit::await(const GameRun::Condition& condition, GameRun::GameTime limit) 
 void Visit::title() {
     launch(halfway, SceneId::Login);
     await([] { return GameRun::screen<IndexScene>() != nullptr; });
+    // The title stays black until its pictures are decoded, which takes time on the machine's clock and none on the
+    // game's; the pictures are let finish so that the shots show the title's entry rather than a black screen.
+    while (engine::Texture::isAnyDecoding()) std::this_thread::sleep_for(10ms);
     shoot("entering");
     shoot("chase", 4s);
     shoot("shot", 2600ms);
