@@ -98,6 +98,8 @@ void Enemy::playFacingDown(EnemyAction action, bool loop) {
     replay(*currentSkeleton, enemyAnimationName(kind, 0, action), loop);
 }
 
+// Compared with the view in sight, which is the one that plays: an animation that all views play ends there too, also
+// for an enemy that does not face down.
 bool Enemy::isAnimation(std::string_view name, EnemyAction action) const {
     return name == enemyAnimationName(kind, skeletonIndex, action);
 }

@@ -73,7 +73,8 @@ public:
     void changeDirection(Direction facing);
 
     EnemyStage getStage() const { return enemyStage; }
-    // Ignored while the enemy wakes. The dead go on only to `Gone`.
+    // Ignored while the enemy wakes. The dead go on only to `Gone`, so that nothing late, such as a mark that ends or a
+    // stun, brings a dying enemy back to its feet.
     void setStage(EnemyStage next);
     const EnemyStats& stats() const { return enemyStats(kind); }
     bool isAlive() const { return enemyStage != EnemyStage::Dead && enemyStage != EnemyStage::Gone; }

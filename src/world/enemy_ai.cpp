@@ -205,6 +205,8 @@ void Enemy::chaseAsSummoner(float gap, float dt) {
 
 void Enemy::chaseAsArcher(float gap, float dt) {
     if (gap >= stats().chaseLimit) return setStage(EnemyStage::Patrol);
+    // The close attack aims where the target is now, as every other does; a point left from an earlier shot would
+    // turn the archer away from whom it strikes.
     if (gap < stats().strikeReach) return startAttack();
     if (gap <= stats().attackDistance) {
         return setStage(Globe::getRandom(100) < kArcherDazePercent ? EnemyStage::Daze : EnemyStage::Flee);

@@ -65,6 +65,8 @@ void Enemy::attackAsBoss(float dt) {
     strike(EnemyAction::Attack2);
 }
 
+// Every strike may hit once: a charge spent by the blow before would leave a boss's special or the archer's swing
+// harmless.
 void Enemy::strike(EnemyAction action) {
     attackCharges = 1;
     play(action, false);

@@ -18,6 +18,8 @@ constexpr std::string_view kIceBreaks = "ice_3suilie";
 
 }  // namespace
 
+// A blow that would kill a waking enemy is not taken: its death cannot begin before it has woken, and the hero would be
+// paid for a kill that fights on.
 void Enemy::updateHp(int hitDamage) {
     if (isOnLauncher || !isAlive()) return;
     if (hitDamage < hp) {
@@ -38,6 +40,7 @@ void Enemy::showHit() {
 
 void Enemy::vaporize() {
     if (!isAlive()) return;
+    // A rescue item takes a waking enemy too; left waking, it would ignore its death and fight on unseen.
     if (enemyStage == EnemyStage::Waking) enemyStage = EnemyStage::Idle;
     setVisible(false);
     hideMark(Mark::Landing);

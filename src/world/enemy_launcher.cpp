@@ -109,6 +109,7 @@ void Enemy::attackAsAmmunition(float dt) {
     walkIn(dt);
 }
 
+// A bear whose launcher has gone has no point to return to, and chases rather than stand on its way there for good.
 void Enemy::updateMoveTo() {
     const auto gap = gapFromLauncher(targetPosition());
     if (!gap || *gap <= guardRadius()) return rejoinChase();

@@ -68,6 +68,8 @@ void Enemy::onMarkComplete(Mark which, std::string_view animation) {
         case Mark::LauncherHurtFlash: hideMark(which); break;
         case Mark::Spawn:
             hideMark(which);
+            // Only an enemy that takes part goes about: one switched off waits for its trigger, and a bear already
+            // on its catapult stays there.
             if (isActive && !isOnLauncher) setStage(EnemyStage::Patrol);
             break;
         case Mark::Landing: onLandingComplete(animation); break;

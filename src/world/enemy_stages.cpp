@@ -60,6 +60,7 @@ void Enemy::enterStage() {
     switch (enemyStage) {
         case EnemyStage::Idle:
             playFacingDown(EnemyAction::Idle, true);
+            // A launcher switched off and on again starts ready, rather than wait for the end of a throw it left.
             isLauncherReady = true;
             break;
         case EnemyStage::Dead: startDying(); break;
