@@ -19,6 +19,14 @@ std::shared_ptr<SpineUtils> loadEnemy(EnemyKind kind, int view) {
                         Enemy::kBattleScale);
 }
 
+// Each view of each kind of enemy, freshly loaded.
+void forEveryEnemyView(const std::function<void(EnemyKind, int view, SpineUtils& body)>& check) {
+    for (int number = 1; number <= kEnemyKindCount; ++number) {
+        const EnemyKind kind = *enemyKindOfNumber(number);
+        for (int view = 0; view < kViews; ++view) check(kind, view, *loadEnemy(kind, view));
+    }
+}
+
 void playToEnd(
     SpineUtils& skeleton, std::string_view animation, const std::function<void()>& eachFrame = [] {}) {
     skeleton.play(animation, false);
@@ -41,17 +49,13 @@ void remove(TestBattle& battle, Enemy& enemy) {
 
 TEST(CombatArt, EveryEnemyHasEachOfItsActionsInEveryViewAndCanBeHitThroughout) {
     TestBattle battle;
-    for (int number = 1; number <= kEnemyKindCount; ++number) {
-        const EnemyKind kind = *enemyKindOfNumber(number);
-        for (int view = 0; view < kViews; ++view) {
-            auto body = loadEnemy(kind, view);
-            for (int action = 0; action < static_cast<int>(EnemyAction::Count); ++action) {
-                const std::string& name = enemyAnimationName(kind, view, static_cast<EnemyAction>(action));
-                if (name.empty()) continue;
-                playToEnd(*body, name, [&] { EXPECT_FALSE(body->boundingBox("beigongjikuang").empty()) << name; });
-            }
+    forEveryEnemyView([](EnemyKind kind, int view, SpineUtils& body) {
+        for (int action = 0; action < static_cast<int>(EnemyAction::Count); ++action) {
+            const std::string& name = enemyAnimationName(kind, view, static_cast<EnemyAction>(action));
+            if (name.empty()) continue;
+            playToEnd(body, name, [&] { EXPECT_FALSE(body.boundingBox("beigongjikuang").empty()) << name; });
         }
-    }
+    });
 }
 
 TEST(CombatArt, EachFlavourOfGummyBearIsDressedInEveryView) {
@@ -70,24 +74,19 @@ TEST(CombatArt, EachFlavourOfGummyBearIsDressedInEveryView) {
 // A waking enemy shows its set-up pose, which holds the hands and the prop as its idle begins to.
 TEST(CombatArt, EveryEnemyWakesWithItsHandsWhereItsIdleHoldsThem) {
     TestBattle battle;
-    for (int number = 1; number <= kEnemyKindCount; ++number) {
-        const EnemyKind kind = *enemyKindOfNumber(number);
-        for (int view = 0; view < kViews; ++view) {
-            auto body = loadEnemy(kind, view);
-            std::vector<std::pair<std::string, engine::Vec2>> setUp;
-            for (const auto& bone : body->data()->bones) {
-                if (bone.name.ends_with("_hand") || bone.name == "prop") {
-                    setUp.emplace_back(bone.name, body->bonePosition(bone.name).value());
-                }
-            }
-            EXPECT_EQ(setUp.empty(), kind == EnemyKind::Launcher) << "enemy " << number;
-            body->play(enemyAnimationName(kind, view, EnemyAction::Idle), true);
-            for (const auto& [bone, at] : setUp) {
-                EXPECT_LT(distance(body->bonePosition(bone).value(), at), 4)
-                    << "enemy " << number << " view " << view + 1 << " " << bone;
+    forEveryEnemyView([](EnemyKind kind, int view, SpineUtils& body) {
+        const std::string which = "enemy " + std::to_string(enemyNumber(kind)) + " view " + std::to_string(view + 1);
+        std::vector<std::pair<std::string, engine::Vec2>> setUp;
+        for (const auto& bone : body.data()->bones) {
+            if (bone.name.ends_with("_hand") || bone.name == "prop") {
+                setUp.emplace_back(bone.name, body.bonePosition(bone.name).value());
             }
         }
-    }
+        EXPECT_EQ(setUp.empty(), kind == EnemyKind::Launcher) << which;
+        body.play(enemyAnimationName(kind, view, EnemyAction::Idle), true);
+        for (const auto& [bone, at] : setUp)
+            EXPECT_LT(distance(body.bonePosition(bone).value(), at), 4) << which << " " << bone;
+    });
 }
 
 TEST(CombatArt, TheLaunchersBearsHaveEachAPlaceOfTheirOwn) {
