@@ -154,8 +154,11 @@ void BuyScene::handleKeys() {
 }
 
 void BuyScene::acceptDeal() {
-    if (!pay({deal.price()})) return;
+    const ItemAmount price = deal.price();
+    if (!canPay({price})) return;
+    // The weapon is saved before its price, so that the price is never kept without it.
     buy();
+    charge({price});
     if (deal.action == UnlockHint::Action::Buy) Globe::playEffect(Sound::Friends);
     playFanfare();
     leave(showDealDone());

@@ -50,15 +50,13 @@ bool canPay(const std::vector<ItemAmount>& price) {
     return false;
 }
 
-void charge(const std::vector<ItemAmount>& price) {
+void take(const std::vector<ItemAmount>& price) {
     for (const ItemAmount& amount : price) DataManager::itemCount(amount.item) -= amount.count;
-    HttpUtils::getInstance()->saveGameData(SaveType::Items);
 }
 
-bool pay(const std::vector<ItemAmount>& price) {
-    if (!canPay(price)) return false;
-    charge(price);
-    return true;
+void charge(const std::vector<ItemAmount>& price) {
+    take(price);
+    HttpUtils::getInstance()->saveGameDataOnceKept(SaveType::Items);
 }
 
 void raiseWeaponLevel(int weaponIndex, WeaponAttribute attribute) {

@@ -75,7 +75,11 @@ void ShopScene::handleKeys() {
 
 void ShopScene::buy() {
     countUsage(Usage::RescueItemChosen + index());
-    if (!pay({{ItemId::Cheese, Price_Item}})) return;
+    const std::vector<ItemAmount> price{{ItemId::Cheese, Price_Item}};
+    if (!canPay(price)) return;
+    // The dialog adds the goods and saves the counts with the price taken, in one save: two would let a lost second
+    // one keep the price without the goods.
+    take(price);
     countUsage(Usage::CheeseSpent, Price_Item);
     const auto dialog = BuyScene::create();
     dialog->setContent(std::vector<ItemAmount>{{WARES[index()].item, PACK_SIZE}});

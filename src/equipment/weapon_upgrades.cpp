@@ -134,10 +134,13 @@ void WeaponScene::upgradeOneStep() {
     const int weapon = calcuIndexWeapon();
     const Step& step = *stepOf(subIndex());
     countUsage(step.counter);
-    if (!canRaise(weapon, step) || !pay({priceOf(weapon, step)})) return;
+    if (!canRaise(weapon, step) || !canPay({priceOf(weapon, step)})) return;
 
+    // The price is saved after the level that it buys, so that it is never kept without it.
+    const ItemAmount price = priceOf(weapon, step);
     raiseWeaponLevel(weapon, step.attribute);
     saveWeapons();
+    charge({price});
     perform(showWeaponUpgradeAni(step.attribute, step.name));
 }
 

@@ -170,9 +170,10 @@ void RecommendScene::takeOffer() {
             leave(takeIntoSlot());
             return;
         case RecommendType::WeaponToMax:
+            // The levels are saved before their price, so that the price is never kept without them.
             raiseWeaponToMax(DataManager::getWeaponIndex(offer().weapon()));
-            charge(cost);
             save(SaveType::Weapons);
+            charge(cost);
             leave(close());
             return;
         case RecommendType::PartnerToMax:

@@ -18,14 +18,21 @@ bool isRefusal(const Json::Value& reply) {
     return reply["Result"].isInt64() && reply["Result"].asInt64() != 0;
 }
 
-void applyLoad(const Json::Value& description) {
+// A load is applied only when its reply can be read whole, since the progress that it brings is saved again as soon
+// as anything changes: a reply that is cut short or garbled would otherwise put nothing in the place of what the
+// server holds, and the next save would write that nothing over it. Only a text that is plainly empty says that
+// nothing has been saved of the type.
+bool applyLoad(const Json::Value& description, std::optional<SaveType> asked) {
     const auto load = description.isString() ? parseJsonObject(description.asString()) : std::nullopt;
-    if (!load || !(*load)["Type"].isInt()) return;
-    const Json::Value& gameData = (*load)["GameData"];
+    if (!load || !(*load)["Type"].isInt() || !(*load)["GameData"].isString()) return false;
     const int type = (*load)["Type"].asInt();
-    const std::string text = gameData.isString() ? gameData.asString() : "";
+    const std::string text = (*load)["GameData"].asString();
+    // The reply of another type would be applied in the place of the one asked for, which then stays unread.
+    if (asked && toInt(*asked) != type) return false;
+    if (!text.empty() && !parseJsonObject(text)) return false;
     engine::logVerbose("loaded: ", type, " ", text);
     restoreProgress(static_cast<SaveType>(type), text);
+    return true;
 }
 
 // True when this kind of progress counts toward achievements.
@@ -46,26 +53,36 @@ HttpUtils* HttpUtils::getInstance() {
 }
 
 void HttpUtils::saveGameData(SaveType type) {
+    save(type, false);
+}
+
+void HttpUtils::saveGameDataOnceKept(SaveType type) {
+    save(type, true);
+}
+
+void HttpUtils::save(SaveType type, bool waitsUntilKept) {
     // The failed request may have been a load, and then the data model holds defaults where the server holds progress.
     if (hasFailed) return;
     if (type == SaveType::Weapons) DataManager::fillFirstWeaponSlot();
-    if (reportToAchievements(type)) postSave(SaveType::Achievements);
-    postSave(type);
+    const bool feedsAchievements = reportToAchievements(type);
+    if (feedsAchievements) postSave(SaveType::Achievements, waitsUntilKept);
+    postSave(type, waitsUntilKept && !feedsAchievements);
     if (type == SaveType::Weapons) WeaponOwnership::updateUnlock();
 }
 
-void HttpUtils::postSave(SaveType type) {
+void HttpUtils::postSave(SaveType type, bool waitsUntilKept) {
     const std::string text = progressText(type);
     engine::logVerbose("saving: ", toInt(type), " ", text);
     param = engine::concat(toInt(type), "|", text);
-    post("SaveGameData", RequestTag::SAVE,
-         {{"NickName", nickName}, {"Type", std::to_string(toInt(type))}, {"GameData", text}, {"Extend", ""}});
+    post("SaveGameData",
+         {{"NickName", nickName}, {"Type", std::to_string(toInt(type))}, {"GameData", text}, {"Extend", ""}},
+         {.tag = RequestTag::SAVE, .waitsUntilKept = waitsUntilKept});
 }
 
 void HttpUtils::getGameData(SaveType type) {
     requestedTypes.insert(type);
     param = std::to_string(toInt(type));
-    post("LoadGameData", RequestTag::LOAD, {{"Type", std::to_string(toInt(type))}});
+    post("LoadGameData", {{"Type", std::to_string(toInt(type))}}, {.tag = RequestTag::LOAD, .loaded = type});
 }
 
 void HttpUtils::getMissingGameData() {
@@ -75,27 +92,38 @@ void HttpUtils::getMissingGameData() {
 }
 
 void HttpUtils::savePropConsume(const std::string& propName) {
-    post("SavePropConsume", RequestTag::REPORT, {{"Extend", ""}, {"PropName", propName}});
+    post("SavePropConsume", {{"Extend", ""}, {"PropName", propName}}, {.tag = RequestTag::REPORT});
 }
 
 void HttpUtils::saveOperation(int type, int count) {
     param = std::to_string(type);
-    post("SaveOperation", RequestTag::REPORT, {{"Type", std::to_string(type)}, {"Count", std::to_string(count)}});
+    post("SaveOperation", {{"Type", std::to_string(type)}, {"Count", std::to_string(count)}},
+         {.tag = RequestTag::REPORT});
 }
 
-// The values go into the body as they are: the server expects no escaping.
-void HttpUtils::post(const std::string& endpoint, const std::string& tag, const Form& ownFields) {
+// The values go into the body as they are: the server expects no escaping. The body is made now, so that a request
+// that waits still says what was true when it was made.
+void HttpUtils::post(const std::string& endpoint, const Form& ownFields, Request request) {
     Form form = {{"BossId", bossId}, {"GameID", gameId}, {"Account", account}};
     form.insert(form.end(), ownFields.begin(), ownFields.end());
 
     std::map<std::string, std::string> signedValues(form.begin(), form.end());
     signedValues.erase("NickName");
 
-    std::string body;
-    for (const auto& [key, value] : form) body += engine::concat(key, "=", value, "&");
-    body += "sign=" + getSign(signedValues) + "&zqv=0";
-    sendTag = tag;
-    sendData(loginUrl + "CommonService/" + endpoint + ".ashx", body);
+    for (const auto& [key, value] : form) request.body += engine::concat(key, "=", value, "&");
+    request.body += "sign=" + getSign(signedValues) + "&zqv=0";
+    request.url = loginUrl + "CommonService/" + endpoint + ".ashx";
+    held.push_back(std::move(request));
+    sendHeld();
+}
+
+void HttpUtils::sendHeld() {
+    while (!held.empty() && (!held.front().waitsUntilKept || sendNum == 0)) {
+        const Request request = std::move(held.front());
+        held.pop_front();
+        send(request);
+    }
+    if (!held.empty()) isFinished = false;
 }
 
 std::string HttpUtils::getSign(const std::map<std::string, std::string>& values) {
@@ -107,26 +135,34 @@ std::string HttpUtils::getSign(const std::map<std::string, std::string>& values)
 }
 
 void HttpUtils::sendData(const std::string& url, const std::string& body) {
+    send({.url = url, .body = body, .tag = sendTag});
+}
+
+void HttpUtils::send(const Request& request) {
+    sendTag = request.tag;
     isFinished = false;
     ++sendNum;
     requestResult = RequestResult::Pending;
     getRequestTag = replyBody = "NULL";
-    engine::http::send({.url = url, .body = body, .tag = sendTag, .connectTimeout = timeout, .readTimeout = timeout},
-                       [this](const engine::http::Response& response) { onHttpRequestCompleted(response); });
+    engine::http::send(
+        {.url = request.url, .body = request.body, .tag = sendTag, .connectTimeout = timeout, .readTimeout = timeout},
+        [this, asked = request.loaded](const engine::http::Response& response) {
+            onHttpRequestCompleted(response, asked);
+        });
 }
 
-void HttpUtils::onHttpRequestCompleted(const engine::http::Response& response) {
+void HttpUtils::onHttpRequestCompleted(const engine::http::Response& response, std::optional<SaveType> asked) {
     if (response.succeeded()) {
-        complete(response.tag, response.body);
+        complete(response.tag, response.body, asked);
     } else {
         fail(response.tag, response.error,
              response.status == 0 ? RequestResult::FailedWithoutResponse : RequestResult::FailedWithResponse);
     }
 }
 
-void HttpUtils::complete(const std::string& tag, const std::string& body) {
-    if (!handleData(tag, body)) {
-        fail(tag, "the server refused it or its reply is not JSON", RequestResult::FailedWithResponse);
+void HttpUtils::complete(const std::string& tag, const std::string& body, std::optional<SaveType> asked) {
+    if (!handleData(tag, body, asked)) {
+        fail(tag, "the server refused it, or its reply cannot be read", RequestResult::FailedWithResponse);
         return;
     }
     engine::logVerbose("answered: ", tag);
@@ -135,10 +171,15 @@ void HttpUtils::complete(const std::string& tag, const std::string& body) {
     replyBody = body;
     sendNum = std::max(sendNum - 1, 0);
     isFinished = sendNum == 0 && !hasFailed;
+    sendHeld();
 }
 
+// What waits is dropped: a price is never saved when what it paid for may not have been kept. When a price's own
+// save is the one that fails, the player keeps what he bought and his currency too; that is the lesser fault.
 void HttpUtils::fail(const std::string& tag, const std::string& cause, RequestResult result) {
     engine::logWarning("the request ", tag, " failed: ", cause);
+    for (const Request& dropped : held) engine::logWarning("the request ", dropped.tag, " is not sent: ", dropped.body);
+    held.clear();
     requestResult = result;
     sendNum = std::max(sendNum - 1, 0);
     isFinished = false;
@@ -147,16 +188,16 @@ void HttpUtils::fail(const std::string& tag, const std::string& cause, RequestRe
     LoginState::m_bShowMessageExit = true;
 }
 
-bool HttpUtils::handleData(const std::string& tag, const std::string& body) {
+bool HttpUtils::handleData(const std::string& tag, const std::string& body, std::optional<SaveType> asked) {
     const bool isLoad = tag == RequestTag::LOAD;
-    if (body.empty() || (!isLoad && tag != RequestTag::SAVE)) return true;
+    if (!isLoad && tag != RequestTag::SAVE) return true;
     const auto reply = parseJsonObject(body);
-    // The server always answers with a JSON object. Anything else, such as a page from a network in the way, shows
-    // that nothing has been kept, and the player is told of a network error rather than playing on unsaved.
+    // The server always answers with a JSON object. Anything else, such as a page from a network in the way, or
+    // nothing at all from a connection that broke, shows that nothing has been kept or cannot be read, and the
+    // player is told of a network error rather than playing on unsaved.
     if (!reply) return false;
-    // A server may refuse a load to say that nothing has been saved. A refused save, though, has kept nothing, and so
-    // it fails like a lost one: the player learns of it rather than playing on unsaved.
-    if (isRefusal(*reply)) return isLoad;
-    if (isLoad) applyLoad((*reply)["Description"]);
-    return true;
+    // A refused save has kept nothing, and so it fails like a lost one. A refused load is no sign that nothing has
+    // been saved, and taking it for one would save a beginner's progress over the player's.
+    if (isRefusal(*reply)) return false;
+    return !isLoad || applyLoad((*reply)["Description"], asked);
 }

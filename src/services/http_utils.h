@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <deque>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -21,7 +23,7 @@ constexpr const char* REPORT = "saveOperation";
 
 // The client of the game server, which holds all of a player's progress. Requests return at once and complete on the
 // main thread, in order; screens stand still until isFinished. A request that fails shows the network-error pop-up,
-// after which nothing more is saved.
+// after which nothing more is saved. A save that pays for something waits until what it paid for has been kept.
 class HttpUtils {
 public:
     static constexpr int TUTORIAL_DONE = 6;
@@ -44,6 +46,9 @@ public:
 
     // Saving partners, weapons or costumes also reports to the achievements, and saves those first.
     void saveGameData(SaveType type);
+    // The same, but the save goes out only once every request before it has been answered and kept, and never when
+    // one of them fails; requests made after it wait behind it. This is how a price is saved: after what it bought.
+    void saveGameDataOnceKept(SaveType type);
     void getGameData(SaveType type);
     // Asks for each kind of progress that has not been asked for in this run.
     void getMissingGameData();
@@ -54,10 +59,12 @@ public:
     static std::string getSign(const std::map<std::string, std::string>& values);
     // Posts the body with sendTag.
     void sendData(const std::string& url, const std::string& body);
-    // Writes a load's reply into the data model. False when the reply shows that its request has failed.
-    static bool handleData(const std::string& tag, const std::string& body);
+    // Writes a load's reply into the data model. False when the reply shows that its request has failed: a save or a
+    // load that is not answered with a JSON object, a refused one, and a load whose reply is not of the type asked for
+    // (when that is known) or cannot be read whole.
+    static bool handleData(const std::string& tag, const std::string& body, std::optional<SaveType> asked = {});
     // Counts one request as answered by this reply, whether the client or the host has received it.
-    void complete(const std::string& tag, const std::string& body);
+    void complete(const std::string& tag, const std::string& body, std::optional<SaveType> asked = {});
 
     enum class RequestResult { Pending = -1, Answered = 0, FailedWithResponse = 1, FailedWithoutResponse = 2 };
 
@@ -70,11 +77,24 @@ public:
 private:
     using Form = std::vector<std::pair<std::string, std::string>>;
 
-    void post(const std::string& endpoint, const std::string& tag, const Form& ownFields);
-    void postSave(SaveType type);
-    void onHttpRequestCompleted(const engine::http::Response& response);
+    struct Request {
+        std::string url{};
+        std::string body{};
+        std::string tag{};
+        std::optional<SaveType> loaded{};  // the type that a load asks for
+        bool waitsUntilKept = false;
+    };
+
+    void post(const std::string& endpoint, const Form& ownFields, Request request);
+    void save(SaveType type, bool waitsUntilKept);
+    void postSave(SaveType type, bool waitsUntilKept);
+    void send(const Request& request);
+    // Sends what waits, as far as the requests in flight allow.
+    void sendHeld();
+    void onHttpRequestCompleted(const engine::http::Response& response, std::optional<SaveType> asked);
     void fail(const std::string& tag, const std::string& cause, RequestResult result);
 
     std::set<SaveType> requestedTypes;
+    std::deque<Request> held;  // behind a save that waits until what is in flight has been kept
     bool hasFailed = false;
 };

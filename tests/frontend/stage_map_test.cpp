@@ -167,7 +167,7 @@ TEST(Recommendation, ATakenOfferCostsItsPriceAndLasts) {
              return LevelUpCost{DataManager::bulletNumInfo[0][13].needcookie, 0};
          },
          [] { return DataManager::isWeaponMaxed(0) && WeaponOwnership::isExtremeUnlock[0]; },
-         {5, 2, 3}},
+         {2, 3, 5}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);

@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <condition_variable>
+#include <optional>
+#include <string>
 #include <thread>
 
 // A server that records every request and answers each as the test says.
@@ -10,7 +12,8 @@ class ScriptedServer {
 public:
     struct Answer {
         int status = 200;
-        std::string body = R"({"Result":0})";
+        // None: what a server that has nothing saved says, a load's reply being of the type asked for.
+        std::optional<std::string> body{};
         bool isSilent = false;
     };
 
@@ -20,7 +23,7 @@ public:
             std::unique_lock guard(mutex);
             received.push_back(request.path + " " + request.body);
             response.status = answer.status;
-            response.body = answer.body;
+            response.body = answer.body.value_or(emptyReplyTo(request));
             wakeUp.wait(guard, [this] { return !answer.isSilent; });
         });
         port = http.bind_to_any_port("127.0.0.1");
@@ -49,6 +52,13 @@ public:
     }
 
 private:
+    static std::string emptyReplyTo(const httplib::Request& request) {
+        if (!request.path.ends_with("/LoadGameData.ashx")) return R"({"Result":0})";
+        const std::size_t type = request.body.find("&Type=") + 6;
+        const std::string number = request.body.substr(type, request.body.find('&', type) - type);
+        return R"({"Description":"{\"GameData\":\"\",\"Type\":)" + number + R"(}","Result":0})";
+    }
+
     std::mutex mutex;
     std::condition_variable wakeUp;
     Answer answer;

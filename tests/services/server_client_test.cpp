@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
+#include <json/json.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "data/data_manager.h"
+#include "data/ownership.h"
 #include "data/stage_table.h"
 #include "engine/http/http.h"
 #include "pilot/game_run.h"
@@ -69,13 +74,23 @@ TEST_F(ServerClient, SavesTheAchievementsBeforeWhatFedThemAndFillsTheFirstSlot) 
     EXPECT_EQ(DataManager::weaponIdInGame[0], WeaponId::ToastCannon);
 }
 
-TEST_F(ServerClient, TakesARefusedOrEmptyLoadToMeanThatNothingIsSaved) {
-    const std::string chapter5 = R"("Description":"{\"GameData\":\"{\\\"chapterIndex\\\":5}\",\"Type\":6}")";
-    const std::pair<std::string, int> cases[] = {{R"({"Result":1,)" + chapter5 + "}", 0},
-                                                 {"", 0},
-                                                 {R"({"Result":0,"Description":""})", 0},
-                                                 {"{" + chapter5 + "}", 5}};
+// What the server keeps of one type, as its load reply carries it.
+std::string loadReply(int type, const std::string& gameData) {
+    Json::Value description;
+    description["GameData"] = gameData;
+    description["Type"] = type;
+    Json::Value reply;
+    reply["Description"] = Json::FastWriter().write(description);
+    reply["Result"] = 0;
+    return Json::FastWriter().write(reply);
+}
+
+TEST_F(ServerClient, TakesOnlyAPlainlyEmptyLoadToMeanThatNothingIsSaved) {
+    const std::pair<std::string, int> cases[] = {{loadReply(6, ""), 0},
+                                                 {loadReply(6, R"({"chapterIndex":5})"), 5},
+                                                 {R"({"Description":"{\"GameData\":\"{}\",\"Type\":6}"})", 0}};
     for (const auto& [reply, chapter] : cases) {
+        StageSelection::chapterIndex = 0;
         server->answerWith({.body = reply});
         client().getGameData(SaveType::Chapter);
         game.step();
@@ -116,6 +131,8 @@ class FailedRequest : public ServerClient, public testing::WithParamInterface<Fa
 
 TEST_P(FailedRequest, ShowsTheNetworkErrorAndSavesNothingMore) {
     const Failure& failure = GetParam();
+    DataManager::itemCount(ItemId::Biscuits) = 5000;
+    WeaponOwnership::isBought[1] = false;
     if (failure.answer) {
         server->answerWith(*failure.answer);
         if (failure.answer->isSilent) HttpUtils::timeout = 200ms;
@@ -125,6 +142,8 @@ TEST_P(FailedRequest, ShowsTheNetworkErrorAndSavesNothingMore) {
     failure.isSave ? client().saveGameData(SaveType::Items) : client().getGameData(SaveType::Items);
     game.step(2);
     EXPECT_EQ(GameRun::popupText(), "网络无法连接导致游戏中断，请检查网络并重试");
+    EXPECT_EQ(DataManager::itemCount(ItemId::Biscuits), 5000);
+    EXPECT_FALSE(WeaponOwnership::isBought[1]);
 
     ScriptedServer recovered;
     HttpUtils::loginUrl = recovered.url();
@@ -142,10 +161,71 @@ const Failure FAILURES[] = {
     {"ErrorStatus", true, {{.status = 500}}},
     {"SaveRefused", true, {{.body = R"({"Result":3})"}}},
     {"SaveAnsweredWithGarbage", true, {{.body = "<html>Please log in</html>"}}},
+    {"SaveAnsweredWithNothing", true, {{.body = ""}}},
     {"LoadAnsweredWithGarbage", false, {{.body = "\xFF\xFE{{"}}},
     {"LoadAnsweredWithANumber", false, {{.body = "404 not found"}}},
     {"LoadNestedWithoutEnd", false, {{.body = std::string(100'000, '[')}}},
+    {"LoadAnsweredWithNothing", false, {{.body = ""}}},
+    {"LoadRefused", false, {{.body = R"({"Result":1,"Description":"nothing"})"}}},
+    {"LoadWithoutDescription", false, {{.body = R"({"Result":0})"}}},
+    {"LoadDescribedByAnObject", false, {{.body = R"({"Description":{"GameData":"","Type":5}})"}}},
+    {"LoadWithGameDataAnObject", false, {{.body = R"({"Description":"{\"GameData\":{},\"Type\":5}"})"}}},
+    {"LoadWithoutGameData", false, {{.body = R"({"Description":"{\"Type\":5}"})"}}},
+    {"LoadWithGameDataCut", false, {{.body = loadReply(5, R"({"itemNum":[0,)")}}},
+    {"LoadWithoutType", false, {{.body = R"({"Description":"{\"GameData\":\"\"}"})"}}},
+    {"LoadWithTypeAsText", false, {{.body = R"({"Description":"{\"GameData\":\"\",\"Type\":\"5\"}"})"}}},
+    {"LoadOfAnotherType", false, {{.body = loadReply(3, R"({"isBought":[true,true]})")}}},
 };
 INSTANTIATE_TEST_SUITE_P(, FailedRequest, testing::ValuesIn(FAILURES));
+
+// Answers every request with the start of a status line and its first header, and hangs up, which the HTTP layer
+// takes for a whole reply of status 200 with nothing in it.
+class CutShortServer {
+public:
+    CutShortServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        socklen_t size = sizeof address;
+        if (bind(listening, generic, size) != 0 || listen(listening, 4) != 0 || getsockname(listening, generic, &size))
+            throw std::runtime_error("cannot listen");
+        port = ntohs(address.sin_port);
+        serving = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested()) {
+                const int connection = accept(listening, nullptr, nullptr);
+                if (connection < 0) return;
+                std::string request(4096, '\0');
+                [[maybe_unused]] const auto received = recv(connection, request.data(), request.size(), 0);
+                const std::string cut = "HTTP/1.1 200 OK\r\nContent-Type: applic";
+                [[maybe_unused]] const auto sent = send(connection, cut.data(), cut.size(), MSG_NOSIGNAL);
+                close(connection);
+            }
+        });
+    }
+    ~CutShortServer() {
+        serving.request_stop();
+        shutdown(listening, SHUT_RDWR);
+        close(listening);
+    }
+
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port) + "/Zulbrax/"; }
+
+private:
+    int listening = socket(AF_INET, SOCK_STREAM, 0);
+    int port = 0;
+    std::jthread serving;
+};
+
+TEST_F(ServerClient, KeepsNothingOfAReplyCutInsideItsHeaders) {
+    const CutShortServer cutShort;
+    HttpUtils::loginUrl = cutShort.url();
+    for (const SaveType type : {SaveType::Items, SaveType::Chapter}) {
+        StageSelection::chapterIndex = 3;
+        type == SaveType::Items ? client().saveGameData(type) : client().getGameData(type);
+        game.step(2);
+        EXPECT_EQ(GameRun::popupText(), "网络无法连接导致游戏中断，请检查网络并重试");
+        EXPECT_FALSE(client().isFinished);
+        EXPECT_EQ(StageSelection::chapterIndex, 3);
+    }
+}
 
 }  // namespace
