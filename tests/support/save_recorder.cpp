@@ -1,5 +1,7 @@
 #include "support/save_recorder.h"
 
+#include <optional>
+
 #include "services/http_utils.h"
 
 namespace {
@@ -21,16 +23,40 @@ std::string originOf(const std::string& url) {
     return url.substr(0, url.find('/', afterScheme));
 }
 
+// Sends the headers and breaks the connection where the body should be.
+void breakConnection(httplib::Response& response) {
+    response.set_content_provider(1, "application/json",
+                                  [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+}
+
 }  // namespace
 
 SaveRecorder::SaveRecorder()
     : server({.database = folder / "saves.db", .gameKey = GameRun::OUTSIDE_KEY}), forward(originOf(server.baseUrl())) {
     relay.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        if (request.path.ends_with("/SaveGameData.ashx")) {
+        std::optional<Fault> met;
+        {
             const std::scoped_lock guard(mutex);
-            saves.push_back(std::stoi(fieldOf(request.body, "Type")));
+            if (request.path.ends_with("/SaveGameData.ashx")) {
+                saves.push_back(std::stoi(fieldOf(request.body, "Type")));
+                if (savesBeforeFault-- == 0) met = fault;
+                if (met == Fault::Killed) isCutOff = true;
+            }
+            if (isCutOff) met = Fault::Killed;
+        }
+        if (met == Fault::Refused) {
+            response.set_content(R"({"Description":"refused","Result":1})", "application/json");
+            return;
+        }
+        if (met == Fault::Lost || met == Fault::Killed) {
+            breakConnection(response);
+            return;
         }
         const auto answer = forward.Post(request.path, request.body, request.get_header_value("Content-Type"));
+        if (met == Fault::Unanswered) {
+            breakConnection(response);
+            return;
+        }
         response.status = answer ? answer->status : 502;
         if (answer) response.body = answer->body;
     });
@@ -55,4 +81,16 @@ std::string SaveRecorder::url() const {
 std::vector<int> SaveRecorder::takeSaves() {
     const std::scoped_lock guard(mutex);
     return std::exchange(saves, {});
+}
+
+void SaveRecorder::failSave(int count, Fault chosen) {
+    const std::scoped_lock guard(mutex);
+    savesBeforeFault = count;
+    fault = chosen;
+}
+
+void SaveRecorder::heal() {
+    const std::scoped_lock guard(mutex);
+    savesBeforeFault = -1;
+    isCutOff = false;
 }

@@ -12,9 +12,16 @@
 #include "server/game_server.h"
 
 // The real game server behind a relay that notes, in the order they arrive, the type of every save that passes
-// through it. A game run reaches it as an outside server at `url()`.
+// through it, and can make one of them fail. A game run reaches it as an outside server at `url()`.
 class SaveRecorder {
 public:
+    enum class Fault {
+        Refused,     // answered with a refusal, and not kept
+        Lost,        // the connection breaks before the server has it
+        Unanswered,  // the server keeps it, and the connection breaks before the answer
+        Killed,      // the game is killed before it is sent: neither it nor anything after it reaches the server
+    };
+
     SaveRecorder();
     ~SaveRecorder();
     SaveRecorder(const SaveRecorder&) = delete;
@@ -25,6 +32,9 @@ public:
     std::string url() const;
     // The type of each save since the last call.
     std::vector<int> takeSaves();
+    // The save after `count` more, counted from now, meets the fault. A killed game stays cut off until `heal`.
+    void failSave(int count, Fault fault);
+    void heal();
 
 private:
     TempFolder folder;
@@ -35,4 +45,7 @@ private:
     std::jthread listener;
     std::mutex mutex;
     std::vector<int> saves;
+    int savesBeforeFault = -1;  // none is to fail when below 0
+    Fault fault = Fault::Refused;
+    bool isCutOff = false;
 };
