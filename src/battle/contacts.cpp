@@ -67,7 +67,7 @@ void pickUp(Drop& drop) {
     if (drop.isTaken()) return;
     if (drop.isCoin()) return BattleState::m_pInstanceGameScene->onGetCoin(drop);
     if (drop.isMaterial()) {
-        ++DataManager::itemNumInGame.at(drop.itemIndex());
+        DataManager::addItem(drop.material(), 1);
     } else {
         logWarning("a drop of the unknown kind ", toInt(drop.kind), " gives nothing");
     }

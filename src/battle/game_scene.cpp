@@ -249,7 +249,7 @@ void GameScene::redrawHud() {
 }
 
 void GameScene::bankCoins() {
-    DataManager::itemCount(ItemId::Biscuits) += battleCoins - bankedCoins;
+    DataManager::addItem(ItemId::Biscuits, battleCoins - bankedCoins);
     bankedCoins = battleCoins;
     HttpUtils::getInstance()->saveGameData(SaveType::Items);
 }

@@ -172,7 +172,7 @@ void GameScene::giveTutorialGift(int gift) {
     switch (static_cast<TutorialGift>(gift)) {
         case TutorialGift::RescueItems:
             for (const ItemId item : {ItemId::UfoSupport, ItemId::StormRemote, ItemId::HellChili}) {
-                DataManager::itemCount(item) += kGiftOfEachItem;
+                DataManager::addItem(item, kGiftOfEachItem);
             }
             canUseItem = true;
             save(SaveType::Items);

@@ -1,6 +1,7 @@
 #include "data/data_manager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 
@@ -126,6 +127,11 @@ void DataManager::updateCurPartnerInfo(PartnerId id) {
 
 void DataManager::updateAllPartnerInfo() {
     for (int index = 0; index < PARTNER_COUNT; ++index) updateCurPartnerInfo(partnerAt(index));
+}
+
+void DataManager::addItem(ItemId id, int count) {
+    int& counter = itemCount(id);
+    counter = static_cast<int>(std::min<std::int64_t>(std::int64_t{counter} + count, MAX_ITEM_COUNT));
 }
 
 void DataManager::fillFirstWeaponSlot() {

@@ -134,6 +134,7 @@ public:
     static inline std::array<SuitId, SUIT_SLOT_COUNT> suitIdInGame = {};  // by SuitSlot
 
     static const std::array<ItemInfo, ITEM_COUNT> itemInfo;
+    static constexpr int MAX_ITEM_COUNT = 999'999'999;             // leaves room to earn more without overflow
     static inline std::array<int, ITEM_COUNT> itemNumInGame = {};  // by row of itemInfo
     // The rescue ids: each is its item's id minus one.
     static constexpr std::array<int, RESCUE_ITEM_COUNT> rescueItem = {10, 11, 12};
@@ -150,6 +151,9 @@ public:
 
     // The counter of an item, which must exist.
     static int& itemCount(ItemId id) { return itemNumInGame.at(getItemIndexById(id)); }
+    // Every gain of an item comes through here. The counter stops at MAX_ITEM_COUNT, the most that a load takes, so
+    // no count is saved that the next load would cut.
+    static void addItem(ItemId id, int count);
     static SuitId& wornSuit(SuitSlot slot) { return suitIdInGame.at(toInt(slot)); }
     static WeaponLevelTable& levelTable(WeaponAttribute attribute);
 

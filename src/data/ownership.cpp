@@ -103,10 +103,7 @@ private:
 }  // namespace
 
 // clang-format off
-std::array<bool, WEAPON_COUNT> WeaponOwnership::isBought = {
-    true, false, false, false,  // machine guns
-    true, false, false, false,  // shotguns
-};
+std::array<bool, WEAPON_COUNT> WeaponOwnership::isBought = ownedFromStart;
 std::array<bool, WEAPON_COUNT> WeaponOwnership::isUnLock = {
     true, true, false, false,
     true, true, false, false,
@@ -135,6 +132,11 @@ void WeaponOwnership::receiveSecondWeapon() {
     constexpr WeaponId GIFT = WeaponId::CornConeGun;
     isBought.at(DataManager::getWeaponIndex(GIFT)) = true;
     if (DataManager::weaponIdInGame[0] != GIFT) DataManager::weaponIdInGame[1] = GIFT;
+}
+
+bool WeaponOwnership::mayCarry(WeaponId id) {
+    const int index = indexOf(id);
+    return index >= 0 && (isBought[index] || ownedFromStart[index]);
 }
 
 void WeaponOwnership::updateUnlock() {

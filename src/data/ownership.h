@@ -21,7 +21,9 @@ struct UnlockHint {
 
 // Every array goes by weapon index.
 struct WeaponOwnership {
-    static std::array<bool, WEAPON_COUNT> isBought;
+    // A new player has the first weapon of each of the first two families.
+    static constexpr std::array<bool, WEAPON_COUNT> ownedFromStart = {true, false, false, false, true};
+    static std::array<bool, WEAPON_COUNT> isBought;  // starts as ownedFromStart
     static std::array<bool, WEAPON_COUNT> isUnLock;  // may be bought; derived by updateUnlock, never saved
     static std::array<WeaponNovelty, WEAPON_COUNT> isNew;
     static std::array<bool, WEAPON_COUNT> isExtremeUnlock;  // all levels at their maxima, so its skill is active
@@ -35,6 +37,8 @@ struct WeaponOwnership {
     static UnlockHint unlock(int weaponIndex);
     // The story's gift. It goes into the second slot, unless a player who replays that stage carries it in the first.
     static void receiveSecondWeapon();
+    // Bought, or had from the start, which holds even when a saved game says that it was never bought.
+    static bool mayCarry(WeaponId id);
 };
 
 struct LevelUpCost {

@@ -82,7 +82,7 @@ void BuyScene::setContent(const WeaponDeal& proposal) {
 
 void BuyScene::buy() {
     if (mode == BuyDialogMode::Reward) {
-        for (const ItemAmount& reward : rewardItemInfo) DataManager::itemCount(reward.item) += reward.count;
+        for (const ItemAmount& reward : rewardItemInfo) DataManager::addItem(reward.item, reward.count);
         HttpUtils::getInstance()->saveGameData(SaveType::Items);
     } else {
         carryOut(deal);

@@ -57,7 +57,7 @@ void MyVedioAds::update() {
 
 void MyVedioAds::onReward(VideoChannel channel) {
     MessageBox_Tip(gbk("成功获得20个奶酪"));
-    DataManager::itemCount(ItemId::Cheese) += REWARD_CHEESE;
+    DataManager::addItem(ItemId::Cheese, REWARD_CHEESE);
     HttpUtils::getInstance()->saveGameData(SaveType::Items);
     HttpUtils::getInstance()->savePropConsume(channel == VideoChannel::First ? "DunmoroVideo" : "XimoVideo");
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "data/achievement.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr int MAX_COUNT = 999'999'999;  // leaves room to earn more without overflow
+constexpr int MAX_COUNT = DataManager::MAX_ITEM_COUNT;  // for every other count too
 
 // One value of a saved text. Each `read` writes its target only with something that the game can use; a value that
 // is missing reads as 0 or as an empty array.
@@ -70,6 +71,12 @@ public:
 
     int size() const { return static_cast<int>(value.size()); }
 
+    // For an id that reads well alone but that the rest of the text rules out.
+    template <typename Id>
+    void drop(Id id, const char* reason) const {
+        engine::logWarning(place, " holds ", toInt(id), " ", reason, ", so it is dropped");
+    }
+
 private:
     bool expect(bool isSound, const char* fault) const {
         if (!isSound) engine::logWarning(place, " ", fault, " and is ignored");
@@ -80,12 +87,32 @@ private:
     std::string place;
 };
 
+// The game puts into its slots only what the player owns, each thing once. A loaded slot that breaks this would hand
+// out what was never paid for, or one thing twice, so it is emptied. What is owned is read from the same text first.
+template <typename Id, std::size_t SLOTS, typename IsOwned>
+void keepOwnedOnce(const SavedValue& saved, std::array<Id, SLOTS>& slots, IsOwned isOwned) {
+    for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
+        if (*slot == Id{}) continue;
+        const SavedValue place = saved[static_cast<int>(slot - slots.begin())];
+        if (!isOwned(*slot)) {
+            place.drop(*slot, "that is not bought");
+        } else if (std::find(slots.begin(), slot, *slot) != slot) {
+            place.drop(*slot, "like an earlier slot");
+        } else {
+            continue;
+        }
+        *slot = Id{};
+    }
+}
+
 void restorePartners(const SavedValue& save) {
+    save["isBought"].readFlags(PartnerOwnership::isBought);
     save["isBattle"].readEach(DataManager::partnerIdInGame, [](const SavedValue& saved, PartnerId& slot, int) {
         saved.readId(slot, [](PartnerId id) { return id >= PartnerId::Tevo && id <= PartnerId::Gorm; });
     });
+    keepOwnedOnce(save["isBattle"], DataManager::partnerIdInGame,
+                  [](PartnerId id) { return PartnerOwnership::isBought.at(partnerIndex(id)); });
     save["lv"].readNumbers(DataManager::partnerLv, 1, MAX_PARTNER_LEVEL);
-    save["isBought"].readFlags(PartnerOwnership::isBought);
 }
 
 void restoreAchievement(const SavedValue& row, AchievementState& state, int /*index*/) {
@@ -110,6 +137,7 @@ void restoreCarriedWeapons(const SavedValue& slots) {
     slots.readEach(DataManager::weaponIdInGame, [](const SavedValue& saved, WeaponId& slot, int) {
         saved.readId(slot, [](WeaponId id) { return DataManager::getWeaponIndex(id) >= 0; });
     });
+    keepOwnedOnce(slots, DataManager::weaponIdInGame, WeaponOwnership::mayCarry);
     DataManager::fillFirstWeaponSlot();
     if (DataManager::weaponIdInGame[0] == WeaponId::None) {
         engine::logWarning("the saved weapons leave the hero unarmed; he keeps what he carries");
@@ -119,22 +147,25 @@ void restoreCarriedWeapons(const SavedValue& slots) {
 
 void restoreWeapons(const SavedValue& save) {
     save["lvInfo"].readEach(DataManager::weaponAttributeLv, restoreWeaponLevels);
-    restoreCarriedWeapons(save["isBattle"]);
     save["isBought"].readFlags(WeaponOwnership::isBought);
+    restoreCarriedWeapons(save["isBattle"]);
     // In this order, so that the saved badges replace those that unlocking hands out.
     WeaponOwnership::updateUnlock();
     save["isNew"].readNumbers(WeaponOwnership::isNew, toInt(WeaponNovelty::Locked), toInt(WeaponNovelty::Seen));
     DataManager::updateAllWeaponInfo();
 }
 
+// Whatever is worn was bought, a full set as well as a piece; an accessory may stay on under a full set.
 void restoreCostumes(const SavedValue& save) {
+    save["isBought"].readFlags(SuitOwnership::isBought);
     save["isBattle"].readEach(DataManager::suitIdInGame, [](const SavedValue& saved, SuitId& worn, int slot) {
         saved.readId(worn, [slot](SuitId id) {
             const int index = DataManager::getSuitIndexById(id);
             return index >= 0 && toInt(DataManager::suitInfo[index].slot) == slot;
         });
     });
-    save["isBought"].readFlags(SuitOwnership::isBought);
+    keepOwnedOnce(save["isBattle"], DataManager::suitIdInGame,
+                  [](SuitId id) { return SuitOwnership::isBought.at(DataManager::getSuitIndexById(id)); });
 }
 
 void restoreHero(const SavedValue& hero) {

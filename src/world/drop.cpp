@@ -73,8 +73,8 @@ void Drop::loadRes() {
     if (!isCoin()) createBody();
 }
 
-int Drop::itemIndex() const {
-    return DataManager::getItemIndexById(static_cast<ItemId>(toInt(kind) + 1));
+ItemId Drop::material() const {
+    return static_cast<ItemId>(toInt(kind) + 1);
 }
 
 Rect Drop::getRect() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ids.h"
 #include "world/map_object.h"
 
 // A material's number is its item id less one.
@@ -27,8 +28,8 @@ public:
     bool isTaken() const { return getStage() == DropStage::Collected || getStage() == DropStage::Finished; }
     bool isCoin() const { return kind == DropKind::Coin; }
     bool isMaterial() const { return kind >= DropKind::Feather && kind <= DropKind::CopperWire; }
-    // A material's row in `DataManager::itemNumInGame`.
-    int itemIndex() const;
+    // The item that a material drop gives.
+    ItemId material() const;
 
     DropKind kind = DropKind::Coin;
     // The biscuits that a coin is worth.

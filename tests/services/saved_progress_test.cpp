@@ -10,10 +10,14 @@
 #include "data/stage_table.h"
 #include "engine/files/files.h"
 #include "pilot/game_run.h"
+#include "pilot/load_time_state.h"
+#include "pilot/profiles.h"
 #include "services/http_utils.h"
 #include "services/offline_store.h"
 #include "support/log_capture.h"
 
+using testing::Each;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -91,7 +95,7 @@ TEST(SavedProgress, NothingInALoadedTextIsTrusted) {
         std::string loaded;
         std::string becomes;
     } cases[] = {
-        {SaveType::Partners, R"({"isBattle":[7,2,3],"lv":[0,21,"x",4.5]})", R"({"isBattle":[0,2],)"},
+        {SaveType::Partners, R"({"isBattle":[7,2,3],"isBought":[0,1],"lv":[0,21,"x",4.5]})", R"({"isBattle":[0,2],)"},
         {SaveType::Partners, R"({"lv":[0,21,"x",4.5,1,1,1,1]})", R"("lv":[1,20,1,4,1,1])"},
         {SaveType::Partners, R"({"isBought":["yes",1,{}],"lv":7})", "[false,true,false,"},
         {SaveType::Achievements, R"({"achievementInfo":[[51,1,-4,0],"x",[-1]]})", "[[0,1,0,0],[0,0,0,0],[0,0,0,0],"},
@@ -99,7 +103,8 @@ TEST(SavedProgress, NothingInALoadedTextIsTrusted) {
         {SaveType::Weapons, R"({"isBattle":[0,0]})", R"("isBattle":[10,0])"},
         {SaveType::Weapons, R"({"lvInfo":[[0,99,2],[3],5]})", "[[1,14,2],[3,1,1],[1,1,1],"},
         {SaveType::Weapons, R"({"isNew":[9,-1]})", R"("isNew":[2,0,)"},
-        {SaveType::Costumes, R"({"isBattle":[101,113,201,1e30]})", R"("isBattle":[0,0,201,0])"},
+        {SaveType::Costumes, R"({"isBattle":[101,113,201,1e30],"isBought":[)" + times(12, "0,") + "1]}",
+         R"("isBattle":[0,0,201,0])"},
         {SaveType::Items, R"({"itemNum":[-5,1e30,18446744073709551615]})", "[0,999999999,999999999,"},
         {SaveType::Chapter, R"({"chapterIndex":99})", ":19}"},
         {SaveType::Chapter, "[3]", ":19}"},
@@ -112,6 +117,63 @@ TEST(SavedProgress, NothingInALoadedTextIsTrusted) {
         EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
         EXPECT_NE(log.text, "") << loaded;
     }
+}
+
+TEST(SavedProgress, ALoadPutsIntoItsSlotsOnlyWhatIsBoughtAndEachThingOnce) {
+    const struct {
+        SaveType type;
+        std::string loaded;
+        std::string becomes;
+    } cases[] = {
+        {SaveType::Weapons, R"({"isBattle":[13,13]})", R"("isBattle":[10,0])"},
+        {SaveType::Weapons, R"({"isBattle":[21,20]})", R"("isBattle":[20,0])"},
+        {SaveType::Weapons, R"({"isBattle":[21,21],"isBought":[1,0,0,0,1,1]})", R"("isBattle":[21,0])"},
+        {SaveType::Partners, R"({"isBattle":[3,4]})", R"("isBattle":[0,0])"},
+        {SaveType::Partners, R"({"isBattle":[6,6],"isBought":[0,0,0,0,0,1]})", R"("isBattle":[6,0])"},
+        {SaveType::Costumes, R"({"isBattle":[401,0,0,301]})", R"("isBattle":[0,0,0,0])"},
+        {SaveType::Costumes, R"({"isBattle":[0,101,201,0],"isBought":[1]})", R"("isBattle":[0,101,0,0])"},
+    };
+    for (const auto& [type, loaded, becomes] : cases) {
+        restoreLoadTimeState();
+        const LogCapture log;
+        restoreProgress(type, loaded);
+        EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
+        EXPECT_THAT(log.text, HasSubstr("so it is dropped")) << loaded;
+    }
+}
+
+// What the game itself saves: a text may buy what it carries, the first weapons need no purchase, and an accessory
+// stays on under a full set.
+TEST(SavedProgress, ASoundLoadKeepsAllThatItCarriesAndWears) {
+    const struct {
+        SaveType type;
+        std::string loaded;
+        std::string becomes;
+    } cases[] = {
+        {SaveType::Weapons, R"({"isBattle":[21,0],"isBought":[1,0,0,0,1,1]})", R"("isBattle":[21,0])"},
+        {SaveType::Weapons, R"({"isBattle":[20,10],"isBought":[)" + times(14, "0,") + "0]}", R"("isBattle":[20,10])"},
+        {SaveType::Partners, R"({"isBattle":[6,3],"isBought":[0,0,1,0,0,1]})", R"("isBattle":[6,3])"},
+        {SaveType::Costumes, R"({"isBattle":[401,0,0,310],"isBought":[)" + times(33, "0,") + "1,1]}",
+         R"("isBattle":[401,0,0,310])"},
+    };
+    for (const auto& [type, loaded, becomes] : cases) {
+        restoreLoadTimeState();
+        const LogCapture log;
+        restoreProgress(type, loaded);
+        EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
+        EXPECT_EQ(log.text, "") << loaded;
+    }
+}
+
+TEST(SavedProgress, TheGameStartsWithoutTheUnboughtThingsThatTheServerHolds) {
+    Profile profile = profileWith([] { HttpUtils::introStage = HttpUtils::TUTORIAL_DONE; });
+    profile[SaveType::Weapons] = R"({"isBattle":[51,51]})";
+    profile[SaveType::Partners] = R"({"isBattle":[5,5]})";
+    profile[SaveType::Costumes] = R"({"isBattle":[404,0,0,0]})";
+    const GameRun game({.firstScreen = SceneId::Hub, .profile = profile});
+    EXPECT_THAT(DataManager::weaponIdInGame, ElementsAre(WeaponId::PopcornGun, WeaponId::None));
+    EXPECT_THAT(DataManager::partnerIdInGame, Each(PartnerId::None));
+    EXPECT_THAT(DataManager::suitIdInGame, Each(SuitId::None));
 }
 
 TEST(OfflineStore, RestoresFromItsFileAndNeverWritesOverADamagedOne) {
