@@ -41,8 +41,12 @@ Enemy::~Enemy() {
     stopWhirlSound();
 }
 
+// Off the screen an enemy is detached, and there its moves, jumps and fade-in go on; only its skeletons stand still.
+// One that wakes out of sight is thus fully shown when it comes into view, and a jump finishes where it should.
 std::shared_ptr<Enemy> Enemy::create(const std::shared_ptr<Node>& layer, EnemyKind kind, float scale) {
-    return std::make_shared<Enemy>(layer, kind, scale);
+    auto enemy = std::make_shared<Enemy>(layer, kind, scale);
+    enemy->actWhileAway(layer);
+    return enemy;
 }
 
 void Enemy::setContent(Vec2 at, int mapId, int zoneId) {
@@ -178,7 +182,8 @@ void Enemy::cull(Vec2 from) {
         setPosition(from);
         attach();
     } else if (parent()) {
-        // These act on the hero from off the screen, which needs their skeletons and actions to go on.
+        // These act on the hero from off the screen, which needs their skeletons to go on: the battle advances only
+        // those of the attached.
         const bool staysAttached =
             isLinked || kind == EnemyKind::Summoner || kind == EnemyKind::Launcher || kind == EnemyKind::Archer;
         setAttached(staysAttached);

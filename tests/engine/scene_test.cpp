@@ -209,6 +209,55 @@ TEST_F(Actions, WaitOffTheSceneUnlessCleanedUp) {
     EXPECT_FALSE(node->hasActions());
 }
 
+TEST_F(Actions, GoOnAwayFromTheSceneOnlyForANodeThatActsWhileAwayAndInTimeWithItsHome) {
+    const auto home = scene->add(Node::create());
+    const auto plain = home->add(Node::create());
+    const auto away = home->add(Node::create());
+    const auto awayChild = away->add(Node::create());
+    away->actWhileAway(home);
+    for (const auto& node : {plain, away, awayChild}) node->run(moveBy(2, {60, 0}));
+    step(10);
+    plain->removeFromParent(Cleanup::Keep);
+    away->removeFromParent(Cleanup::Keep);
+    step(10);
+    EXPECT_THAT(plain->position(), isAt(10, 0));
+    EXPECT_THAT(away->position(), isAt(20, 0));
+    EXPECT_THAT(awayChild->position(), isAt(20, 0));
+
+    home->setFrozen(true);
+    step(10);
+    home->setFrozen(false);
+    home->removeFromParent(Cleanup::Keep);
+    step(10);
+    scene->add(home);
+    EXPECT_THAT(away->position(), isAt(20, 0));
+
+    // Back on a parent it takes one step a frame, as any node does.
+    home->add(away);
+    step(10);
+    EXPECT_THAT(away->position(), isAt(30, 0));
+    away->removeFromParent(Cleanup::Keep);
+    step(10);
+    EXPECT_THAT(away->position(), isAt(40, 0));
+
+    away->removeFromParent();
+    EXPECT_FALSE(away->hasActions());
+    EXPECT_FALSE(awayChild->hasActions());
+    away->run(moveBy(1, {30, 0}));
+    step(10);
+    EXPECT_THAT(away->position(), isAt(40, 0)) << "the clean-up has ended its acting away";
+
+    auto other = Node::create();
+    other->actWhileAway(home);
+    other->run(repeatForever(moveBy(1, {30, 0})));
+    step();
+    EXPECT_THAT(other->position(), isAt(1, 0)) << "never attached, it acts all the same";
+    const std::weak_ptr<Node> gone = other;
+    other.reset();
+    step();
+    EXPECT_TRUE(gone.expired()) << "a home does not keep its away nodes";
+}
+
 TEST_F(Contacts, AreReportedOlderBodyFirstFromBeginToSeparation) {
     Story story;
     scene->contacts()->setListener(recordIn(story));

@@ -1,4 +1,5 @@
 #include "data/stage_table.h"
+#include "engine/actions/actions.h"
 #include "equipment/weapon_scene.h"
 #include "quiet_battle.h"
 #include "support/test_screens.h"
@@ -161,6 +162,46 @@ TEST(Enemy, PlacedInactiveItStandsInItsSetUpPoseUntilATriggerWakesIt) {
     EXPECT_NEAR(battle.framesUntil([&] { return jelly.getStage() != EnemyStage::Waking; }), 21.5, 0.5);
     EXPECT_EQ(jelly.getStage(), EnemyStage::Patrol);
     EXPECT_FALSE(standsInItsSetUpPose(jelly));
+}
+
+// A map enemy far away, one placed inactive that a trigger brings in, and one made out of sight: each fades in where
+// nobody sees it, though not through a pause, and it comes into view fully shown.
+TEST(Enemy, WokenOutOfSightItFadesInThereAndComesIntoViewFullyShown) {
+    QuietBattle battle{{.objects = {test_map::enemy(5, EnemyKind::Brawler, {1500, 300}),
+                                    test_map::enemy(6, EnemyKind::Jelly, {-1500, -300}, false)}}};
+    battle.scene().activeTrigger(TriggerCommand::Activate, 6);
+    const auto bear = battle.spawn(EnemyKind::Gummy, {0, 900});
+    battle.step(3);
+    battle.pause();
+    const int fading = bear->currentSkeleton->opacity();
+    ASSERT_LT(fading, Opaque);
+    battle.run(2s);
+    EXPECT_EQ(bear->currentSkeleton->opacity(), fading);
+    battle.resume();
+
+    battle.run(2s);
+    ASSERT_EQ(BattleState::enemyVector.size(), 3u);
+    for (const auto& enemy : BattleState::enemyVector) {
+        ASSERT_FALSE(enemy->parent()) << enemyNumber(enemy->kind);
+        ASSERT_NE(enemy->getStage(), EnemyStage::Waking) << enemyNumber(enemy->kind);
+        enemy->setPosition(battle.hero().position() + Vec2{300, 0});
+    }
+    battle.step();
+    for (const auto& enemy : BattleState::enemyVector) {
+        ASSERT_TRUE(enemy->parent()) << enemyNumber(enemy->kind);
+        for (const auto& view : enemy->bodySkeletons) EXPECT_EQ(view->opacity(), Opaque) << enemyNumber(enemy->kind);
+    }
+}
+
+TEST(Enemy, AJumpThatTakesItOutOfSightEndsWhereTheJumpPutsIt) {
+    QuietBattle battle;
+    const auto jelly = battle.dummy({300, 0});
+    const Vec2 landing = jelly->position() + Vec2{1200, 200};
+    jelly->run(jumpTo(1, landing, 100, 1));
+    ASSERT_TRUE(battle.happensWithin(1s, [&] { return !jelly->parent(); }));
+    battle.run(1s);
+    EXPECT_LT(distance(jelly->position(), landing), 0.01f);
+    EXPECT_FALSE(jelly->hasActions());
 }
 
 TEST(Enemy, OutsideABattleTheWeaponScreensDummiesIdle) {

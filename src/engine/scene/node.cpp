@@ -60,11 +60,18 @@ void Node::adopt(const std::shared_ptr<Node>& child, const Placement& placement)
 }
 
 void Node::removeFromParent(Cleanup cleanup) {
-    if (!parent_) return;
+    if (!parent_) {
+        // Away, the node still acts, so its clean-up has something to stop.
+        if (cleanup == Cleanup::Stop && !std::exchange(home_, {}).expired()) stopSubtree();
+        return;
+    }
     const auto self = shared_from_this();
     director().keepThroughFrame(self);
     leaveScene();
-    if (cleanup == Cleanup::Stop) stopSubtree();
+    if (cleanup == Cleanup::Stop) {
+        home_.reset();
+        stopSubtree();
+    }
     if (Node* parent = std::exchange(parent_, nullptr)) std::erase(parent->children_, self);
 }
 
@@ -137,6 +144,20 @@ void Node::setOpacity(int opacity) {
 
 void Node::run(ActionPtr action, int tag) {
     actions_.push_back(std::make_shared<RunningAction>(RunningAction{std::move(action), tag}));
+}
+
+void Node::actWhileAway(const std::shared_ptr<Node>& home) {
+    home_ = home;
+    const auto isThis = [this](const std::weak_ptr<Node>& away) { return away.lock().get() == this; };
+    if (home && std::ranges::none_of(home->awayNodes_, isThis)) home->awayNodes_.push_back(weak_from_this());
+}
+
+bool Node::isActingAway() const {
+    const Node* root = this;
+    while (root->parent_) root = root->parent_;
+    if (root->inScene_ || isFrozen()) return false;
+    const auto home = root->home_.lock();
+    return home && home->inScene_ && !home->isFrozen();
 }
 
 bool Node::hasActions() const {

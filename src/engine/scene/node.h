@@ -50,7 +50,9 @@ struct DrawState {
 // size.
 //
 // Actions, timers, updates, keys and contacts reach a node only while it is in the running scene and not frozen.
-// A node that is removed during a frame lives until that frame ends, so any callback may remove anything.
+// One exception is opted into: a node that acts while away (`actWhileAway`) goes on with its actions, and those of its
+// subtree, when it has no parent, in time with the home it names, that is, while that home is in the running scene and
+// not frozen. A node that is removed during a frame lives until that frame ends, so any callback may remove anything.
 class Node : public std::enable_shared_from_this<Node> {
 public:
     static constexpr int NoTag = -1;
@@ -149,6 +151,11 @@ public:
     void setShader(std::shared_ptr<Shader> shader) { shader_ = std::move(shader); }
 
     void run(ActionPtr action, int tag = NoTag);
+    // Lets the node's actions, and its subtree's, go on while it has no parent, as if it were the last child of `home`:
+    // they stand still while `home` is out of the running scene or frozen. Attached again, the node runs as any other.
+    // The home does not own the node. Null opts out, and so does a removal with `Cleanup::Stop`, also of a node that
+    // is already away, which stops its subtree. Timers, updates, keys, skeletons and contacts still wait for a parent.
+    void actWhileAway(const std::shared_ptr<Node>& home);
     // True from `run` until the frame in which the last action has made its last change.
     bool hasActions() const;
     void stopActions();
@@ -209,11 +216,15 @@ private:
     void leaveScene();
     void stopSubtree();
     void advanceActions(float dt);
+    // Has no parent, nor an ancestor with one, and its home lets it act.
+    bool isActingAway() const;
     void advanceTimers(float dt);
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
-    std::uint64_t arrival_ = 0;  // orders children of equal z
+    std::weak_ptr<Node> home_;                    // of a node that acts while away
+    std::vector<std::weak_ptr<Node>> awayNodes_;  // those that may name this node their home
+    std::uint64_t arrival_ = 0;                   // orders children of equal z
     int z_ = 0;
     int tag_ = NoTag;
     std::string name_;

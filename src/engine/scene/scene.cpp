@@ -46,8 +46,11 @@ void Scene::deliver(const KeyEvent& event) {
 }
 
 void Scene::runActions(float dt) {
-    for (const auto& node : collect([](const Node& node) { return node.hasActions(); })) {
-        if (isLive(*node)) node->advanceActions(dt);
+    const Filter hasActions = [](const Node& node) { return node.hasActions(); };
+    std::vector<std::shared_ptr<Node>> found;
+    collect(*this, hasActions, found, Away::Included);
+    for (const auto& node : found) {
+        if (isLive(*node) || node->isActingAway()) node->advanceActions(dt);
     }
 }
 
@@ -73,16 +76,27 @@ void Scene::drawWithChildren(Renderer& renderer, const DrawState& state) {
 
 std::vector<std::shared_ptr<Node>> Scene::collect(Filter wanted) {
     std::vector<std::shared_ptr<Node>> found;
-    collect(*this, wanted, found);
+    collect(*this, wanted, found, Away::Left);
     return found;
 }
 
-void Scene::collect(Node& node, Filter wanted, std::vector<std::shared_ptr<Node>>& found) {
+void Scene::collect(Node& node, Filter wanted, std::vector<std::shared_ptr<Node>>& found, Away away) {
     // Sorting here, and not only when drawing, gives a run without drawing the same order.
     node.sortChildren();
     if (node.frozen_) return;
     if (wanted(node)) found.push_back(node.shared_from_this());
-    for (const auto& child : node.children_) collect(*child, wanted, found);
+    for (const auto& child : node.children_) collect(*child, wanted, found, away);
+    if (away == Away::Left) return;
+
+    // Whoever names a node away from the scene its home does not act, so the walk looks no further.
+    std::erase_if(node.awayNodes_, [&node](const std::weak_ptr<Node>& entry) {
+        const auto awayNode = entry.lock();
+        return !awayNode || awayNode->home_.lock().get() != &node;
+    });
+    for (const auto& entry : std::vector(node.awayNodes_)) {
+        const auto awayNode = entry.lock();
+        if (awayNode && !awayNode->parent_) collect(*awayNode, wanted, found, Away::Left);
+    }
 }
 
 }  // namespace engine

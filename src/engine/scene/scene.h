@@ -7,7 +7,7 @@ namespace engine {
 class ContactWorld;
 
 // The root of a tree of nodes. The director runs one scene at a time, and the scene passes each frame on to its nodes:
-// parents before children, siblings in drawing order.
+// parents before children, siblings in drawing order, and the nodes that act away from a home after its children.
 class Scene : public Node {
 public:
     static std::shared_ptr<Scene> create();
@@ -32,8 +32,11 @@ private:
     void reportContacts();
     void drawWithChildren(Renderer& renderer, const DrawState& state) override;
 
+    // Whether a walk takes in the subtrees of the nodes that act away from a home it passes.
+    enum class Away { Left, Included };
+
     std::vector<std::shared_ptr<Node>> collect(Filter wanted);
-    static void collect(Node& node, Filter wanted, std::vector<std::shared_ptr<Node>>& found);
+    static void collect(Node& node, Filter wanted, std::vector<std::shared_ptr<Node>>& found, Away away);
 
     std::unique_ptr<ContactWorld> contacts_;
 };
