@@ -177,9 +177,14 @@ TEST_P(FailedPayment, NeverCostsThePriceWithoutTheThingBought) {
     ASSERT_EQ(after, paid);
 
     const int count = static_cast<int>(GetParam().saves.size());
-    for (const Fault fault : {Fault::Refused, Fault::Lost, Fault::Unanswered, Fault::Killed}) {
+    const std::pair<Fault, const char*> faults[] = {{Fault::Refused, "refused"},
+                                                    {Fault::Erred, "answered with an error"},
+                                                    {Fault::Lost, "lost"},
+                                                    {Fault::Unanswered, "kept without an answer"},
+                                                    {Fault::Killed, "never sent, the game being killed"}};
+    for (const auto& [fault, what] : faults) {
         for (int failing = 0; failing < count; ++failing) {
-            SCOPED_TRACE(testing::Message() << "save " << failing + 1 << " " << static_cast<int>(fault));
+            SCOPED_TRACE(testing::Message() << "save " << failing + 1 << " " << what);
             pay({{failing, fault}});
             if (GetParam().isBought()) {
                 EXPECT_TRUE(after == paid || after == before);

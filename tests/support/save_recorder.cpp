@@ -48,6 +48,10 @@ SaveRecorder::SaveRecorder()
             response.set_content(R"({"Description":"refused","Result":1})", "application/json");
             return;
         }
+        if (met == Fault::Erred) {
+            response.status = 500;
+            return;
+        }
         if (met == Fault::Lost || met == Fault::Killed) {
             breakConnection(response);
             return;

@@ -17,6 +17,7 @@ class SaveRecorder {
 public:
     enum class Fault {
         Refused,     // answered with a refusal, and not kept
+        Erred,       // answered with a server error, and not kept
         Lost,        // the connection breaks before the server has it
         Unanswered,  // the server keeps it, and the connection breaks before the answer
         Killed,      // the game is killed before it is sent: neither it nor anything after it reaches the server
