@@ -16,6 +16,8 @@ public:
     virtual std::string callJava(const std::string& command) = 0;
     virtual void requestVedioAds() = 0;
     virtual void showExitDialog(const std::string& title, const std::string& message) = 0;
+    // The game's own store of progress has just been made, so no player has played on it yet.
+    virtual void onNewStore() {}
 };
 
 namespace HostCommand {

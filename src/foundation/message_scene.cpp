@@ -67,16 +67,27 @@ void MessageScene::update(float /*dt*/) {
     }
 }
 
+namespace {
+
 // In a scene of its own over the game, because the screen in view may be about to leave and would take it along.
-void MessageBox_NetError() {
+void showEndingMessage(const std::string& text) {
     if (const auto shown = MessageScene::m_pInstance.lock()) {
         if (shown->mode() == eMessageType::NetError) return;
         shown->removeFromParent();
     }
     auto cover = Scene::create();
-    cover->add(MessageScene::create(SceneUtils::screenInView(), gbk("网络无法连接导致游戏中断，请检查网络并重试"),
-                                    eMessageType::NetError));
+    cover->add(MessageScene::create(SceneUtils::screenInView(), text, eMessageType::NetError));
     director().setCover(std::move(cover));
+}
+
+}  // namespace
+
+void MessageBox_NetError() {
+    showEndingMessage(gbk("网络无法连接导致游戏中断，请检查网络并重试"));
+}
+
+void MessageBox_StoreFailed() {
+    showEndingMessage(gbk("存档无法写入导致游戏中断，请检查磁盘空间并重试"));
 }
 
 void MessageBox_Tip(const std::string& text) {

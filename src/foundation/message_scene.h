@@ -51,5 +51,7 @@ private:
 
 // Stops the whole game under the network-error message, whatever is in view; a tip gives way to it.
 void MessageBox_NetError();
+// The same, with the message that the progress could not be written to this machine's disk.
+void MessageBox_StoreFailed();
 // Shows a GBK text over the screen in view, unless a pop-up is there already.
 void MessageBox_Tip(const std::string& text);

@@ -1,7 +1,9 @@
 #include "server/save_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -34,17 +36,29 @@ std::string lastError(sqlite3* database) {
 }  // namespace
 
 SaveStore::SaveStore(std::filesystem::path file) : file(std::move(file)) {
+    checkFolder();
     lockFile();
     openDatabase();
-    if (run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) fail("the file is damaged");
+    checkIntegrity();
+    wasNew = run("SELECT name FROM sqlite_master WHERE name = 'saves'").empty();
     for (const char* statement : SET_UP) run(statement);
+}
+
+// SQLite makes its journals beside the file. In a folder that takes no new files it fails only once it needs them, and
+// then with a cause, such as a missing journal or a read-only database, that does not name the folder.
+void SaveStore::checkFolder() const {
+    const std::filesystem::path folder = std::filesystem::absolute(file).parent_path();
+    if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) {
+        fail("its folder " + folder.string() + " cannot be written: " + std::strerror(errno));
+    }
 }
 
 // Two games on one database would each overwrite the other's progress. The lock is on a file of its own because
 // closing a second descriptor of the database would drop SQLite's locks.
 void SaveStore::lockFile() {
-    lock = {std::fopen((file.string() + ".lock").c_str(), "ae"), std::fclose};
-    if (!lock) fail(std::string("cannot write to its folder: ") + std::strerror(errno));
+    const std::string lockName = file.string() + ".lock";
+    lock = {std::fopen(lockName.c_str(), "ae"), std::fclose};
+    if (!lock) fail("cannot write " + lockName + ": " + std::strerror(errno));
     if (flock(fileno(lock.get()), LOCK_EX | LOCK_NB) != 0) {
         fail(errno == EWOULDBLOCK ? "it is in use by another running game or server" : std::strerror(errno));
     }
@@ -57,6 +71,11 @@ void SaveStore::openDatabase() {
     if (result != SQLITE_OK) fail(sqlite3_errstr(result));
     if (sqlite3_db_readonly(opened, "main") != 0) fail("the file is read-only");
     sqlite3_busy_timeout(opened, BUSY_TIMEOUT_MS);
+}
+
+// Before anything is written, so that a damaged file stays as it is for whoever wants to rescue it.
+void SaveStore::checkIntegrity() {
+    if (run("PRAGMA quick_check") != std::vector<std::string>{"ok"}) failDamaged("it fails its integrity check");
 }
 
 void SaveStore::save(const PlayerKey& player, int type, std::string_view gameData) {
@@ -87,9 +106,7 @@ void SaveStore::addOperation(const PlayerKey& player, int type, int count) {
 std::vector<std::string> SaveStore::run(const char* sql, std::initializer_list<std::string_view> values) {
     const std::scoped_lock guard(mutex);
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) {
-        fail(lastError(database.get()));
-    }
+    if (sqlite3_prepare_v2(database.get(), sql, -1, &statement, nullptr) != SQLITE_OK) failStatement(nullptr);
     const Handle<sqlite3_stmt> owner(statement, sqlite3_finalize);
 
     int place = 0;
@@ -104,10 +121,25 @@ std::vector<std::string> SaveStore::run(const char* sql, std::initializer_list<s
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
         rows.emplace_back(text ? text : "", sqlite3_column_bytes(statement, 0));
     }
-    if (result != SQLITE_DONE) fail(lastError(database.get()));
+    if (result != SQLITE_DONE) failStatement(statement);
     return rows;
+}
+
+void SaveStore::failStatement(sqlite3_stmt* statement) {
+    if (statement && sqlite3_stmt_readonly(statement) == 0) writeHasFailed = true;
+    const int code = sqlite3_errcode(database.get());
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) failDamaged(lastError(database.get()));
+    fail(lastError(database.get()));
 }
 
 void SaveStore::fail(const std::string& cause) const {
     throw StorageError("cannot use the saved games in " + file.string() + ": " + cause);
+}
+
+// Says how to play on, which a player could not tell from the cause alone, and keeps the file for whoever can rescue
+// it.
+void SaveStore::failDamaged(const std::string& cause) const {
+    fail("the file is damaged (" + cause +
+         "). The game leaves it as it is. To start afresh, with no progress, move it out of " +
+         std::filesystem::absolute(file).parent_path().string() + " or rename it.");
 }

@@ -10,6 +10,7 @@
 #include "engine/http/http.h"
 #include "foundation/message_scene.h"
 #include "services/json_text.h"
+#include "services/own_store.h"
 #include "services/saved_progress.h"
 
 namespace {
@@ -184,7 +185,8 @@ void HttpUtils::fail(const std::string& tag, const std::string& cause, RequestRe
     sendNum = std::max(sendNum - 1, 0);
     isFinished = false;
     hasFailed = true;
-    if (!LoginState::m_bShowMessageExit) MessageBox_NetError();
+    // A full disk under the game's own server is no fault of the network, and the player is told what to mend.
+    if (!LoginState::m_bShowMessageExit) OwnStore::cannotWrite() ? MessageBox_StoreFailed() : MessageBox_NetError();
     LoginState::m_bShowMessageExit = true;
 }
 

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "battle/game_scene.h"
 #include "data/data_manager.h"
@@ -53,6 +56,38 @@ TEST(Launch, TheIntroLeadsIntoTheFirstStageWithTheProgressLoaded) {
     EXPECT_EQ(StageSelection::index, 0);
     EXPECT_EQ(StageSelection::chapterIndex, 9);
     EXPECT_EQ(DataManager::itemCount(ItemId::Biscuits), 4321);
+}
+
+// While it lives, every write of this process to a file fails, as it would on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &normal);
+        const rlimit none = {.rlim_cur = 0, .rlim_max = normal.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &normal); }
+
+private:
+    rlimit normal{};
+};
+
+TEST(Launch, AStoreThatCannotBeWrittenSaysSoAndEndsTheGame) {
+    // Entering the hub at this progress opens the weapon button and saves that.
+    GameRun game({.firstScreen = SceneId::Hub, .profile = {{SaveType::Tutorial, R"({"introStage":1})"}}});
+    const Profile before = game.saves();
+    {
+        const FullDisk full;
+        ASSERT_TRUE(game.runUntil([] { return !GameRun::popupText().empty(); }, 10s));
+    }
+    EXPECT_EQ(GameRun::popupText(), "存档无法写入导致游戏中断，请检查磁盘空间并重试");
+    game.tap(KeyCode::Enter);
+    EXPECT_TRUE(GameRun::hasEnded());
+    game.restart(std::nullopt);
+    EXPECT_EQ(game.saves(), before);
 }
 
 TEST(Launch, AFailedRequestShowsOverTheBattleAndTheWeaponScreenAndCostsNoSave) {

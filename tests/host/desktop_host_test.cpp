@@ -2,14 +2,19 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <fstream>
 
 #include "data/data_manager.h"
 #include "data/session_state.h"
 #include "engine/files/files.h"
+#include "engine/http/http.h"
 #include "engine/scene/director.h"
+#include "host/common/hosted_game.h"
 #include "pilot/game_run.h"
+#include "pilot/load_time_state.h"
 #include "services/http_utils.h"
 #include "services/my_vedio_ads.h"
 #include "support/blank_screen.h"
@@ -101,21 +106,72 @@ TEST_F(Desktop, EndingTheGameWaitsForPendingSaves) {
     EXPECT_EQ(DataManager::itemCount(ItemId::Biscuits), 50);
 }
 
+// Launches the game as the desktop program does, on the data folder, and tells whether it opens with the intro.
+// A shown intro is skipped, after which the host counts the account as known.
+bool launchShowsIntro(const std::filesystem::path& dataDir) {
+    restoreLoadTimeState();
+    const Settings settings = {
+        .account = "ann", .dataDir = dataDir, .assets = TAMO_ASSETS, .display = engine::DisplayMode::None};
+    DesktopHost host(settings);
+    HostedGame game(host);
+    game.start(settings);
+    const auto advance = [](int frames) {
+        for (; frames > 0; --frames) {
+            engine::http::waitUntilIdle();
+            engine::director().advance();
+        }
+    };
+    advance(30);
+    const bool wasShown = engine::director().cover() != nullptr;
+    engine::director().keys().press(KeyCode::Down);
+    advance(1);
+    engine::director().keys().release(KeyCode::Down);
+    advance(1);
+    return wasShown;
+}
+
+TEST(NewStore, OpensWithTheIntroWhateverTheAccountsListSays) {
+    const TempFolder folder;
+    EXPECT_TRUE(launchShowsIntro(folder.path()));
+    EXPECT_FALSE(launchShowsIntro(folder.path()));
+    std::filesystem::remove(HostedGame::databaseIn(folder.path()));
+    EXPECT_TRUE(launchShowsIntro(folder.path()));
+    EXPECT_FALSE(launchShowsIntro(folder.path()));
+}
+
 class Program : public testing::Test {
 protected:
-    // Without the leak check, which the GL driver does not pass.
-    ChildProcess launch(const std::filesystem::path& dataDir) {
-        return ChildProcess(
-            {ChildProcess::built("tamo"), "--no-intro", "--verbose", "--data-dir", dataDir, "--assets", TAMO_ASSETS},
-            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
+    // Without the leak check, which the GL driver does not pass. Root ignores the modes of files, so a test of them
+    // runs the game as a user of no rights, who owns the folder.
+    ChildProcess launch(const std::filesystem::path& dataDir, bool asPlayer = false) {
+        std::vector<std::string> command = {
+            ChildProcess::built("tamo"), "--no-intro", "--verbose", "--data-dir", dataDir, "--assets", TAMO_ASSETS};
+        if (asPlayer && geteuid() == 0) {
+            command.insert(command.begin(), {"setpriv", "--reuid=" + std::to_string(NOBODY),
+                                             "--regid=" + std::to_string(NOBODY), "--clear-groups"});
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir)) {
+                EXPECT_EQ(chown(entry.path().c_str(), NOBODY, NOBODY), 0);
+            }
+            EXPECT_EQ(chown(dataDir.c_str(), NOBODY, NOBODY), 0);
+        }
+        return ChildProcess(command,
+                            {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"});
     }
 
-    void expectRefusal(const std::filesystem::path& dataDir, const std::string& cause) {
-        ChildProcess game = launch(dataDir);
+    void expectRefusal(const std::filesystem::path& dataDir, const std::string& cause, bool asPlayer = false) {
+        ChildProcess game = launch(dataDir, asPlayer);
         EXPECT_EQ(game.wait(), 1);
         EXPECT_THAT(game.output(), AllOf(HasSubstr(dataDir.string()), HasSubstr(cause)));
     }
 
+    void playAndEnd(bool asPlayer = false) {
+        ChildProcess game = launch(folder.path(), asPlayer);
+        ASSERT_TRUE(game.readPast("DataManager::init()")) << game.output();
+        game.signal(SIGTERM);
+        EXPECT_EQ(game.wait(), 0) << game.output();
+    }
+
+    static constexpr uid_t NOBODY = 65534;
     TempFolder folder;
 };
 
@@ -132,6 +188,29 @@ TEST_F(Program, SaysWhatIsWrongWithItsDataFolder) {
     expectRefusal(folder.path(), "not a database");
     EXPECT_EQ(std::filesystem::file_size(folder / "saves.db"), 2000);
     expectRefusal(folder / "saves.db/below", "cannot make the data folder");
+}
+
+TEST_F(Program, NamesWhatItCannotWriteAfterAFirstRun) {
+    using std::filesystem::perms;
+    playAndEnd(true);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {folder.path(), "its folder " + folder.path().string() + " cannot be written"},
+        {folder / "saves.db.lock", "cannot write " + (folder / "saves.db.lock").string()},
+    };
+    for (const auto& [readOnly, cause] : cases) {
+        std::filesystem::permissions(readOnly, perms::owner_write, std::filesystem::perm_options::remove);
+        expectRefusal(folder.path(), cause, true);
+        std::filesystem::permissions(readOnly, perms::owner_write, std::filesystem::perm_options::add);
+    }
+    playAndEnd(true);
+}
+
+TEST_F(Program, LeavesADamagedStoreAndSaysThatMovingItAsideStartsAfresh) {
+    std::ofstream(folder / "saves.db") << std::string(2000, '?');
+    expectRefusal(folder.path(), "move it out of " + folder.path().string());
+    std::filesystem::rename(folder / "saves.db", folder / "saves-damaged.db");
+    playAndEnd();
+    EXPECT_EQ(std::filesystem::file_size(folder / "saves-damaged.db"), 2000);
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST(SaveStore, LeavesADamagedFileAsItIs) {
 
     for (const std::string& damaged : {std::string(5000, '?'), sound.substr(0, sound.size() / 2)}) {
         std::ofstream(file) << damaged;
-        EXPECT_THAT([&] { SaveStore store(file); }, ThrowsMessage<StorageError>(HasSubstr(file.string())));
+        EXPECT_THAT([&] { SaveStore store(file); },
+                    ThrowsMessage<StorageError>(AllOf(HasSubstr(file.string()), HasSubstr("To start afresh"))));
         EXPECT_EQ(contentOf(file), damaged);
     }
 }

@@ -16,9 +16,11 @@ bool isUnseenDriver(std::string_view driver) {
     return driver == "offscreen" || driver == "dummy";
 }
 
-// A dialog does not wrap its text, and grows wider than the screen.
+// A dialog does not wrap its text, and grows wider than the screen. Lines end after a colon or a sentence.
 std::string inShortLines(std::string text) {
-    for (auto colon = text.find(": "); colon != std::string::npos; colon = text.find(": ")) text[colon + 1] = '\n';
+    for (auto end = text.find_first_of(":."); end != std::string::npos; end = text.find_first_of(":.", end + 1)) {
+        if (text.compare(end + 1, 1, " ") == 0) text[end + 1] = '\n';
+    }
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/platform/error_box.h"
 #include "engine/scene/director.h"
 #include "server/game_server.h"
+#include "services/own_store.h"
 
 HostedGame::HostedGame(Host& host) : host(host) {}
 
@@ -23,6 +24,8 @@ void HostedGame::start(Settings settings, std::optional<SceneId> firstScreen) {
             GameServer::Options{.database = databaseIn(settings.dataDir), .gameKey = GameServer::randomKey()});
         settings.serverUrl = ownServer->baseUrl();
         settings.gameKey = ownServer->gameKey();
+        OwnStore::hasFailedToWrite = [&store = ownServer->store()] { return store.hasFailedToWrite(); };
+        if (ownServer->store().isNew()) host.onNewStore();
     }
     Host::current = &host;
     application.launch(settings, firstScreen);
@@ -30,6 +33,7 @@ void HostedGame::start(Settings settings, std::optional<SceneId> firstScreen) {
 
 void HostedGame::stop() {
     application.shutDown();
+    OwnStore::hasFailedToWrite = nullptr;
     ownServer.reset();
     if (Host::current == &host) Host::current = nullptr;
 }

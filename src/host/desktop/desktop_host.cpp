@@ -38,6 +38,14 @@ void DesktopHost::showExitDialog(const std::string& title, const std::string& me
     engine::director().showMessageBox(title, message);
 }
 
+// The list stands for progress that a player has: with the store that held it gone, he starts as a new player, the
+// intro and the tutorial's gifts included.
+void DesktopHost::onNewStore() {
+    std::error_code error;
+    std::filesystem::remove(knownAccountsFile(), error);
+    if (error) engine::logWarning("cannot remove ", knownAccountsFile().string(), ": ", error.message());
+}
+
 bool DesktopHost::isKnownAccount() const {
     std::ifstream accounts(knownAccountsFile());
     for (std::string line; std::getline(accounts, line);) {

@@ -3,8 +3,9 @@
 #include "app/settings.h"
 #include "foundation/host.h"
 
-// The host on a desktop. It logs in as the account of the settings, opens an account's first launch with the intro,
-// which leads into the tutorial, shows a short clip for a reward video, and writes usage counters to the verbose log.
+// The host on a desktop. It logs in as the account of the settings, opens an account's first launch on its store with
+// the intro, which leads into the tutorial, shows a short clip for a reward video, and writes usage counters to the
+// verbose log.
 class DesktopHost : public Host {
 public:
     explicit DesktopHost(Settings settings) : settings(std::move(settings)) {}
@@ -12,6 +13,7 @@ public:
     std::string callJava(const std::string& command) override;
     void requestVedioAds() override;
     void showExitDialog(const std::string& title, const std::string& message) override;
+    void onNewStore() override;
 
 private:
     void logIn();
