@@ -23,7 +23,8 @@ constexpr const char* REPORT = "saveOperation";
 
 // The client of the game server, which holds all of a player's progress. Requests return at once and complete on the
 // main thread, in order; screens stand still until isFinished. A request that fails shows the network-error pop-up,
-// after which nothing more is saved. A save that pays for something waits until what it paid for has been kept.
+// or the store's when the game's own server could not write it, after which nothing more is saved. A save that pays for
+// something waits until what it paid for has been kept.
 class HttpUtils {
 public:
     static constexpr int TUTORIAL_DONE = 6;
