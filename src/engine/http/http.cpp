@@ -83,7 +83,8 @@ private:
         for (;;) {
             int running = 0;
             curl_multi_perform(multi_.get(), &running);
-            if ((result = finished()) || isCutOff_) break;
+            result = finished();
+            if (result || isCutOff_) break;
             curl_multi_poll(multi_.get(), nullptr, 0, LONGEST_WAIT_MS, nullptr);
         }
         // Which hangs up, when the answer is not whole.
