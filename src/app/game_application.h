@@ -16,7 +16,8 @@ public:
     // Throws std::runtime_error, with a message for the player, when there is no display or a level table is unusable.
     // A display that is already open is used as it is.
     void launch(const Settings& settings, std::optional<SceneId> firstScreen = SceneId::Login);
-    // Destroys the screens, waits for the saves that are on their way, and closes the display.
+    // Destroys the screens, closes the display, and gives the saves on their way a short grace before it cuts them
+    // off (`engine::http::close`).
     void shutDown();
 
     // The frames stop and start again; nothing else happens.

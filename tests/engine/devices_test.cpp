@@ -2,10 +2,13 @@
 #include <SDL_mixer.h>
 #include <httplib.h>
 
+#include <future>
+
 #include "engine/audio/audio.h"
 #include "engine/engine_test.h"
 #include "engine/http/http.h"
 #include "engine/platform/remote.h"
+#include "support/log_capture.h"
 
 namespace engine {
 namespace {
@@ -49,6 +52,51 @@ TEST_F(Http, SendsInOrderOverOneConnectionAndCompletesInAFrame) {
     EXPECT_THAT(results, ElementsAre("a=1&b=猫", "second", std::string("\x89PNG\0", 5), "HTTP status 404",
                                      HasSubstr("protocol"), HasSubstr("Timeout")));
     EXPECT_EQ(clientPorts.size(), 1U);
+}
+
+// The server answers at once, but a request to /hang only when the test lets it, long after any grace. The time-out
+// is longer than the test waits, so that a close that waited for the answer would still be waiting.
+TEST_F(Http, ClosingTakesWhatIsAnsweredAtOnceCutsOffWhatHangsAndSendsNothingBehindIt) {
+    httplib::Server server;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool isSilent = true;
+    std::vector<std::string> received;
+    server.Post(".*", [&](const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        received.push_back(request.path + " " + request.body);
+        if (request.path == "/hang") released.wait(lock, [&] { return !isSilent; });
+        response.set_content("kept " + request.body, "text/plain");
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::thread listener([&] { server.listen_after_bind(); });
+
+    std::vector<std::string> results;
+    const auto note = [&](const http::Response& reply) {
+        results.push_back(reply.succeeded() ? reply.body : reply.error);
+    };
+    const LogCapture log;
+    for (const auto& [path, body] :
+         {std::pair{"/save", "first"}, {"/save", "second"}, {"/hang", "third"}, {"/save", "fourth"}}) {
+        http::send({.url = url + path, .body = body, .readTimeout = 120s}, note);
+    }
+    auto closing = std::async(std::launch::async, [] { http::close(); });
+    const bool closedWhileSilent = closing.wait_for(60s) == std::future_status::ready;
+    {
+        const std::lock_guard lock(mutex);
+        isSilent = false;
+        released.notify_all();
+    }
+    closing.wait();
+    server.stop();
+    listener.join();
+
+    EXPECT_TRUE(closedWhileSilent);
+    EXPECT_THAT(received, ElementsAre("/save first", "/save second", "/hang third"));
+    step();
+    EXPECT_THAT(results, ElementsAre("kept first", "kept second", "cut off before its answer came", "dropped unsent"));
+    EXPECT_THAT(log.text, AllOf(HasSubstr("failed as the program ended: cut off"),
+                                HasSubstr("failed as the program ended: dropped unsent")));
 }
 
 TEST_F(Audio, ReusesTheChannelsOfEffectsThatWerePausedAndForgotten) {

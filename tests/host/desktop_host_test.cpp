@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <future>
 
 #include "data/data_manager.h"
 #include "data/session_state.h"
@@ -17,12 +18,14 @@
 #include "pilot/load_time_state.h"
 #include "services/http_utils.h"
 #include "services/my_vedio_ads.h"
+#include "services/scripted_server.h"
 #include "support/blank_screen.h"
 #include "support/child_process.h"
 #include "support/log_capture.h"
 
 using namespace std::chrono_literals;
 using engine::KeyCode;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
@@ -97,13 +100,27 @@ TEST_F(Desktop, LogsUsageCounters) {
     EXPECT_THAT(log.text, HasSubstr("112|40"));
 }
 
-TEST_F(Desktop, EndingTheGameWaitsForPendingSaves) {
-    for (int biscuits = 1; biscuits <= 50; ++biscuits) {
-        DataManager::itemCount(ItemId::Biscuits) = biscuits;
-        HttpUtils::getInstance()->saveGameData(SaveType::Items);
-    }
-    game.restart(std::nullopt);
-    EXPECT_EQ(DataManager::itemCount(ItemId::Biscuits), 50);
+// The player leaves right after a purchase, whose saves the built-in server answers at once, and while a save to
+// another server hangs behind them. That save's time-out is longer than the test waits for the game to end.
+TEST_F(Desktop, LeavingKeepsWhatTheServerAnswersAtOnceAndDoesNotWaitForASaveThatHangs) {
+    HttpUtils::timeout = 120s;
+    HttpUtils::introStage = 4;
+    HttpUtils::getInstance()->saveGameData(SaveType::Tutorial);
+    DataManager::itemCount(ItemId::Biscuits) = 7;
+    HttpUtils::getInstance()->saveGameData(SaveType::Items);
+    ScriptedServer hanging({.isSilent = true});
+    HttpUtils::loginUrl = hanging.url();
+    HttpUtils::getInstance()->saveGameData(SaveType::Weapons);
+
+    auto leaving = std::async(std::launch::async, [&] { game.restart(std::nullopt); });
+    const bool endedWhileSilent = leaving.wait_for(60s) == std::future_status::ready;
+    hanging.answerWith({});
+    leaving.wait();
+
+    EXPECT_TRUE(endedWhileSilent);
+    EXPECT_THAT(hanging.takeRequests(), ElementsAre(HasSubstr("&Type=2&")));
+    EXPECT_EQ(HttpUtils::introStage, 4);
+    EXPECT_EQ(DataManager::itemCount(ItemId::Biscuits), 7);
 }
 
 // Launches the game as the desktop program does, on the data folder, and tells whether it opens with the intro.

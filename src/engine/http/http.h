@@ -35,7 +35,10 @@ void send(Request request, std::function<void(const Response&)> completion);
 
 // Blocks until every request has been answered or has failed; their completions then run in the next frame.
 void waitUntilIdle();
-// Waits likewise and then hangs up. A later request connects again.
+// Ends the queue without waiting on the network: it gives the queue a fraction of a second to drain, so that what
+// a server answers at once still goes out, then cuts off the request in flight and drops those behind it unsent,
+// logging each, and hangs up. An answer that has come in is kept. A later request connects again. Ending the program
+// does the same.
 void close();
 
 }  // namespace engine::http

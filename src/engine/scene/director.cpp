@@ -56,15 +56,16 @@ void Director::close() {
         slot->reset();
     }
     frameHook = onBackground = onForeground = nullptr;
+    audio::close();
+    Texture::releaseUnused();
+    renderer_.reset();
+    // The window goes before the network's grace, so that the player never sees it stand still.
+    display_.reset();
     http::close();
     {
         const std::lock_guard lock(tasksMutex_);
         tasks_.clear();
     }
-    audio::close();
-    Texture::releaseUnused();
-    renderer_.reset();
-    display_.reset();
     keys_ = {};
     timeScale_ = 1;
     frameNumber_ = 0;

@@ -28,7 +28,8 @@ public:
     // a message for the player. A director that was never opened runs without drawing.
     void open(const DisplayOptions& options);
     bool isOpen() const { return open_; }
-    // Destroys the scenes, waits for the HTTP queue, closes the display and returns to the state before `open`.
+    // Destroys the scenes, closes the display, ends the HTTP queue (`http::close`) and returns to the state before
+    // `open`.
     void close();
 
     // The area that the scenes draw on; it is stretched to fill the window.

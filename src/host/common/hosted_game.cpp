@@ -32,6 +32,9 @@ void HostedGame::start(Settings settings, std::optional<SceneId> firstScreen) {
 }
 
 void HostedGame::stop() {
+    // The client ends first, so that the built-in server is still there to answer what goes out in the grace. The
+    // server then stops, and its stop waits for any request that it is handling: a save that the client has cut off
+    // is either written whole or not at all, and one that it has answered stays written.
     application.shutDown();
     OwnStore::hasFailedToWrite = nullptr;
     ownServer.reset();

@@ -18,7 +18,8 @@ public:
 
     // Throws std::runtime_error with a message for the player.
     void start(Settings settings, std::optional<SceneId> firstScreen = SceneId::Login);
-    // Returns when every save has been answered.
+    // Does not wait on the network: saves that the server answers at once still go out, and one that hangs is cut
+    // off after a short grace. The built-in server stops after that, once it has written what it was writing.
     void stop();
     // Starts, runs the frames until the game ends, and stops. Gives an exit code, having shown what went wrong.
     int play(const Settings& settings);
