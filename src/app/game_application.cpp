@@ -63,6 +63,8 @@ void GameApplication::shutDown() {
     SharedMessageLabel::m_pBuyMessage.reset();
     SpineUtils::clear();
     engine::director().close();
+    // No frame is left to answer the requests that a save waits behind, so it would vanish without a word.
+    HttpUtils::getInstance()->forgetWaiting();
 }
 
 void GameApplication::enterBackground() {

@@ -138,8 +138,10 @@ void AchievementScene::claim() {
     if (!isClaimable(record.savedState())) return;
     record.savedState().claimed = true;
     stampAsClaimed(*cards->cards()[index()]);
-    HttpUtils::getInstance()->saveGameData(SaveType::Achievements);
+    // The dialog saves the rewards at once, and the claim is saved only once they are kept: a claim kept without its
+    // rewards would lose them for good, while rewards kept without the claim leave it to be made again.
     const auto dialog = BuyScene::create();
     dialog->setContent(record.rewards);
+    HttpUtils::getInstance()->saveGameDataOnceKept(SaveType::Achievements);
     openOverlay(dialog);
 }

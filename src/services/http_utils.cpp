@@ -77,13 +77,16 @@ void HttpUtils::postSave(SaveType type, bool waitsUntilKept) {
     param = engine::concat(toInt(type), "|", text);
     post("SaveGameData",
          {{"NickName", nickName}, {"Type", std::to_string(toInt(type))}, {"GameData", text}, {"Extend", ""}},
-         {.tag = RequestTag::SAVE, .waitsUntilKept = waitsUntilKept});
+         {.tag = RequestTag::SAVE,
+          .name = engine::concat("the save of type ", toInt(type)),
+          .waitsUntilKept = waitsUntilKept});
 }
 
 void HttpUtils::getGameData(SaveType type) {
     requestedTypes.insert(type);
     param = std::to_string(toInt(type));
-    post("LoadGameData", {{"Type", std::to_string(toInt(type))}}, {.tag = RequestTag::LOAD, .loaded = type});
+    post("LoadGameData", {{"Type", std::to_string(toInt(type))}},
+         {.tag = RequestTag::LOAD, .name = engine::concat("the load of type ", toInt(type)), .loaded = type});
 }
 
 void HttpUtils::getMissingGameData() {
@@ -93,13 +96,14 @@ void HttpUtils::getMissingGameData() {
 }
 
 void HttpUtils::savePropConsume(const std::string& propName) {
-    post("SavePropConsume", {{"Extend", ""}, {"PropName", propName}}, {.tag = RequestTag::REPORT});
+    post("SavePropConsume", {{"Extend", ""}, {"PropName", propName}},
+         {.tag = RequestTag::REPORT, .name = "the report of " + propName});
 }
 
 void HttpUtils::saveOperation(int type, int count) {
     param = std::to_string(type);
     post("SaveOperation", {{"Type", std::to_string(type)}, {"Count", std::to_string(count)}},
-         {.tag = RequestTag::REPORT});
+         {.tag = RequestTag::REPORT, .name = engine::concat("the report of operation ", type)});
 }
 
 // The values go into the body as they are: the server expects no escaping. The body is made now, so that a request
@@ -119,7 +123,7 @@ void HttpUtils::post(const std::string& endpoint, const Form& ownFields, Request
 }
 
 void HttpUtils::sendHeld() {
-    while (!held.empty() && (!held.front().waitsUntilKept || sendNum == 0)) {
+    while (!held.empty() && (!held.front().waitsUntilKept || ownInFlight == 0)) {
         const Request request = std::move(held.front());
         held.pop_front();
         send(request);
@@ -143,6 +147,7 @@ void HttpUtils::send(const Request& request) {
     sendTag = request.tag;
     isFinished = false;
     ++sendNum;
+    ++ownInFlight;
     requestResult = RequestResult::Pending;
     getRequestTag = replyBody = "NULL";
     engine::http::send(
@@ -153,6 +158,7 @@ void HttpUtils::send(const Request& request) {
 }
 
 void HttpUtils::onHttpRequestCompleted(const engine::http::Response& response, std::optional<SaveType> asked) {
+    --ownInFlight;
     if (response.succeeded()) {
         complete(response.tag, response.body, asked);
     } else {
@@ -179,8 +185,7 @@ void HttpUtils::complete(const std::string& tag, const std::string& body, std::o
 // save is the one that fails, the player keeps what he bought and his currency too; that is the lesser fault.
 void HttpUtils::fail(const std::string& tag, const std::string& cause, RequestResult result) {
     engine::logWarning("the request ", tag, " failed: ", cause);
-    for (const Request& dropped : held) engine::logWarning("the request ", dropped.tag, " is not sent: ", dropped.body);
-    held.clear();
+    dropHeld("a request before it has failed");
     requestResult = result;
     sendNum = std::max(sendNum - 1, 0);
     isFinished = false;
@@ -188,6 +193,15 @@ void HttpUtils::fail(const std::string& tag, const std::string& cause, RequestRe
     // A full disk under the game's own server is no fault of the network, and the player is told what to mend.
     if (!LoginState::m_bShowMessageExit) OwnStore::cannotWrite() ? MessageBox_StoreFailed() : MessageBox_NetError();
     LoginState::m_bShowMessageExit = true;
+}
+
+void HttpUtils::forgetWaiting() {
+    dropHeld("the game ends");
+}
+
+void HttpUtils::dropHeld(const std::string& why) {
+    for (const Request& dropped : held) engine::logWarning(dropped.name, " is not sent: ", why);
+    held.clear();
 }
 
 bool HttpUtils::handleData(const std::string& tag, const std::string& body, std::optional<SaveType> asked) {

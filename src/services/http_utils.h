@@ -66,6 +66,8 @@ public:
     static bool handleData(const std::string& tag, const std::string& body, std::optional<SaveType> asked = {});
     // Counts one request as answered by this reply, whether the client or the host has received it.
     void complete(const std::string& tag, const std::string& body, std::optional<SaveType> asked = {});
+    // The game ends: what still waits is never sent, and the log says so.
+    void forgetWaiting();
 
     enum class RequestResult { Pending = -1, Answered = 0, FailedWithResponse = 1, FailedWithoutResponse = 2 };
 
@@ -82,6 +84,7 @@ private:
         std::string url{};
         std::string body{};
         std::string tag{};
+        std::string name{};                // for the log
         std::optional<SaveType> loaded{};  // the type that a load asks for
         bool waitsUntilKept = false;
     };
@@ -94,8 +97,12 @@ private:
     void sendHeld();
     void onHttpRequestCompleted(const engine::http::Response& response, std::optional<SaveType> asked);
     void fail(const std::string& tag, const std::string& cause, RequestResult result);
+    void dropHeld(const std::string& why);
 
     std::set<SaveType> requestedTypes;
     std::deque<Request> held;  // behind a save that waits until what is in flight has been kept
+    // Sent by the client and not yet completed. Unlike sendNum, a reply that the host relays leaves it alone: that may
+    // answer a request of the host's own, and a save that waits must not take it for the keeping of what came before.
+    int ownInFlight = 0;
     bool hasFailed = false;
 };

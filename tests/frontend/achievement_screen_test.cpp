@@ -35,6 +35,29 @@ TEST(AchievementScreen, AClaimedRewardSurvivesQuittingUnderItsDialog) {
     EXPECT_EQ(biscuits(), 500);
 }
 
+TEST(AchievementScreen, AClaimIsNeverKeptWithoutItsReward) {
+    const auto claim = [](std::optional<std::pair<int, SaveRecorder::Fault>> fault) {
+        SaveRecorder recorder;
+        TestScreens screens(recorder, [] { Achievement::updateInfo[0].completed = true; });
+        screens.open(HubButton::Achievements);
+        recorder.takeSaves();
+        if (fault) recorder.failSave(fault->first, fault->second);
+        screens.claimAchievement(1);
+        const std::vector<int> saves = recorder.takeSaves();
+        recorder.heal();
+        screens.restart();
+        return std::pair{saves, std::pair{Achievement::updateInfo[0].claimed, biscuits()}};
+    };
+    EXPECT_EQ(claim({}), std::pair(std::vector{5, 2}, std::pair{true, 500}));
+    using enum SaveRecorder::Fault;
+    for (const auto fault : {Refused, Erred, Lost, Unanswered, Killed}) {
+        for (const int failing : {0, 1}) {
+            const auto [claimed, reward] = claim({{failing, fault}}).second;
+            EXPECT_TRUE(!claimed || reward == 500) << failing << " " << static_cast<int>(fault);
+        }
+    }
+}
+
 TEST(AchievementScreen, HidesACardUntilItsPrerequisiteIsCompleted) {
     TestScreens screens([] { Achievement::updateInfo[8].progress = 320; });
     screens.open(HubButton::Achievements);

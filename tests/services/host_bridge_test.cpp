@@ -9,6 +9,7 @@
 #include "data/stage_table.h"
 #include "engine/audio/audio.h"
 #include "pilot/game_run.h"
+#include "scripted_server.h"
 #include "services/http_utils.h"
 #include "services/my_vedio_ads.h"
 #include "support/blank_screen.h"
@@ -81,6 +82,23 @@ TEST_F(HostBridge, ARelayedReplyCompletesOneRequestAndLosesNoQueuedSave) {
     game.step();
     EXPECT_EQ(game.saved(SaveType::Chapter), "{\"chapterIndex\":4}\n");
     EXPECT_EQ(HttpUtils::sendNum, 0);
+}
+
+// The relayed replies may answer requests of the host's own; a price that took them for the keeping of its purchase
+// would go out, and be kept, though the purchase is refused.
+TEST_F(HostBridge, ARelayedReplyLetsNoPriceGoBeforeWhatItPaidFor) {
+    const std::string refusal = R"({"Result":1})";
+    ScriptedServer server({.body = refusal, .isSilent = true});
+    HttpUtils::loginUrl = server.url();
+    client.saveGameData(SaveType::Partners);
+    client.saveGameDataOnceKept(SaveType::Items);
+    const std::string relayed = R"(getGameData#{"Description":"{\"GameData\":\"\",\"Type\":5}"}|true|1)";
+    for (int reply = 0; reply < 2; ++reply) myDoAction("httpConnection", relayed);
+
+    server.answerWith({.body = refusal});
+    ASSERT_TRUE(game.runUntil([] { return !GameRun::popupText().empty(); }));
+    game.step();
+    EXPECT_THAT(server.takeRequests(), testing::Each(testing::Not(HasSubstr("&Type=5&"))));
 }
 
 TEST_F(HostBridge, AVideoPaysOnceAndOnlyWhenItWasAskedFor) {

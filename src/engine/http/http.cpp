@@ -16,8 +16,8 @@
 namespace engine::http {
 namespace {
 
-// Ending gives the queue this long to drain. A server that answers at once takes the saves of a purchase made just
-// before in a few milliseconds; one that hangs holds the program no longer than this.
+// Ending gives the queue this long to drain. A server that answers at once takes what was queued just before in a few
+// milliseconds; one that hangs holds the program no longer than this.
 constexpr auto DRAIN_GRACE = std::chrono::milliseconds(400);
 // How long a wait for the network may last before curl looks at its own time-outs again.
 constexpr int LONGEST_WAIT_MS = 1000;
