@@ -28,6 +28,25 @@ std::string times(int count, const std::string& text) {
     return all;
 }
 
+// A saved text, and what the data model saves once it has been restored from it alone.
+struct LoadCase {
+    SaveType type;
+    std::string loaded;
+    std::string becomes;
+};
+
+// Each case starts from the progress that the game has when it is loaded, and logs what the matcher expects.
+template <std::size_t Count>
+void expectEachToLoad(const LoadCase (&cases)[Count], const testing::Matcher<std::string>& logged) {
+    for (const auto& [type, loaded, becomes] : cases) {
+        restoreLoadTimeState();
+        const LogCapture log;
+        restoreProgress(type, loaded);
+        EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
+        EXPECT_THAT(log.text, logged) << loaded;
+    }
+}
+
 void makeSomeProgress() {
     DataManager::partnerIdInGame = {PartnerId::Velna, PartnerId::None};
     PartnerOwnership::isBought[2] = true;
@@ -90,11 +109,7 @@ TEST(SavedProgress, EveryTypeGoesThroughTheServerAndBack) {
 }
 
 TEST(SavedProgress, NothingInALoadedTextIsTrusted) {
-    const struct {
-        SaveType type;
-        std::string loaded;
-        std::string becomes;
-    } cases[] = {
+    const LoadCase cases[] = {
         {SaveType::Partners, R"({"isBattle":[7,2,3],"isBought":[0,1],"lv":[0,21,"x",4.5]})", R"({"isBattle":[0,2],)"},
         {SaveType::Partners, R"({"lv":[0,21,"x",4.5,1,1,1,1]})", R"("lv":[1,20,1,4,1,1])"},
         {SaveType::Partners, R"({"isBought":["yes",1,{}],"lv":7})", "[false,true,false,"},
@@ -107,24 +122,15 @@ TEST(SavedProgress, NothingInALoadedTextIsTrusted) {
          R"("isBattle":[0,0,201,0])"},
         {SaveType::Items, R"({"itemNum":[-5,1e30,18446744073709551615]})", "[0,999999999,999999999,"},
         {SaveType::Chapter, R"({"chapterIndex":99})", ":19}"},
-        {SaveType::Chapter, "[3]", ":19}"},
+        {SaveType::Chapter, "[3]", ":0}"},
         {SaveType::Tutorial, R"({"introStage":-2})", ":0}"},
         {SaveType::Hero, R"({"playerInfo":[31,-1,5]})", "[30,0]"},
     };
-    for (const auto& [type, loaded, becomes] : cases) {
-        const LogCapture log;
-        restoreProgress(type, loaded);
-        EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
-        EXPECT_NE(log.text, "") << loaded;
-    }
+    expectEachToLoad(cases, testing::Ne(""));
 }
 
 TEST(SavedProgress, ALoadPutsIntoItsSlotsOnlyWhatIsBoughtAndEachThingOnce) {
-    const struct {
-        SaveType type;
-        std::string loaded;
-        std::string becomes;
-    } cases[] = {
+    const LoadCase cases[] = {
         {SaveType::Weapons, R"({"isBattle":[13,13]})", R"("isBattle":[10,0])"},
         {SaveType::Weapons, R"({"isBattle":[21,20]})", R"("isBattle":[20,0])"},
         {SaveType::Weapons, R"({"isBattle":[21,21],"isBought":[1,0,0,0,1,1]})", R"("isBattle":[21,0])"},
@@ -133,36 +139,20 @@ TEST(SavedProgress, ALoadPutsIntoItsSlotsOnlyWhatIsBoughtAndEachThingOnce) {
         {SaveType::Costumes, R"({"isBattle":[401,0,0,301]})", R"("isBattle":[0,0,0,0])"},
         {SaveType::Costumes, R"({"isBattle":[0,101,201,0],"isBought":[1]})", R"("isBattle":[0,101,0,0])"},
     };
-    for (const auto& [type, loaded, becomes] : cases) {
-        restoreLoadTimeState();
-        const LogCapture log;
-        restoreProgress(type, loaded);
-        EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
-        EXPECT_THAT(log.text, HasSubstr("so it is dropped")) << loaded;
-    }
+    expectEachToLoad(cases, HasSubstr("so it is dropped"));
 }
 
 // What the game itself saves: a text may buy what it carries, the first weapons need no purchase, and an accessory
 // stays on under a full set.
 TEST(SavedProgress, ASoundLoadKeepsAllThatItCarriesAndWears) {
-    const struct {
-        SaveType type;
-        std::string loaded;
-        std::string becomes;
-    } cases[] = {
+    const LoadCase cases[] = {
         {SaveType::Weapons, R"({"isBattle":[21,0],"isBought":[1,0,0,0,1,1]})", R"("isBattle":[21,0])"},
         {SaveType::Weapons, R"({"isBattle":[20,10],"isBought":[)" + times(14, "0,") + "0]}", R"("isBattle":[20,10])"},
         {SaveType::Partners, R"({"isBattle":[6,3],"isBought":[0,0,1,0,0,1]})", R"("isBattle":[6,3])"},
         {SaveType::Costumes, R"({"isBattle":[401,0,0,310],"isBought":[)" + times(33, "0,") + "1,1]}",
          R"("isBattle":[401,0,0,310])"},
     };
-    for (const auto& [type, loaded, becomes] : cases) {
-        restoreLoadTimeState();
-        const LogCapture log;
-        restoreProgress(type, loaded);
-        EXPECT_THAT(progressText(type), HasSubstr(becomes)) << loaded;
-        EXPECT_EQ(log.text, "") << loaded;
-    }
+    expectEachToLoad(cases, testing::Eq(""));
 }
 
 TEST(SavedProgress, TheGameStartsWithoutTheUnboughtThingsThatTheServerHolds) {
